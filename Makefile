@@ -1,0 +1,23 @@
+# The two commands: `make play` builds and starts the game, `make test` builds and runs
+# every test. Both install missing Debian packages first (as root; otherwise they say how).
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: play test build deps art-sheet clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	cd $(BUILD)/game && ./zomp
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,20 @@
+#pragma once
+// File names are matched without regard to letter case, as on the game's original system:
+// "LOSE.DTA" finds lose.dta. Where several names match, the exact spelling wins.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zomp {
+
+// The name of the entry of the current directory that `name` means, if there is one.
+std::optional<std::string> resolveFileName(std::string_view name);
+
+inline constexpr int anyEntry = 63;        // read-only, hidden, system, volume, directory, archive
+inline constexpr int directoryEntry = 0x10;
+inline constexpr int noMoreFiles = 18;
+
+// 0 when the current directory holds an entry of that name (of a kind the mask allows).
+int findFirst(std::string_view name, int attributes);
+
+}  // namespace zomp

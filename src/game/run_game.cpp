@@ -1,0 +1,7 @@
+#include "game/run_game.h"
+
+namespace zomp {
+
+void runGame() {}
+
+}  // namespace zomp

@@ -1,0 +1,118 @@
+#include "host/script/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "frame/cp866.h"
+
+namespace zomp::script {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+[[noreturn]] void malformed(int line, const std::string& text, const std::string& why) {
+  throw ScriptError("script line " + std::to_string(line) + ": " + why + ": " + text);
+}
+
+int integer(const std::string& word, int line, const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) {
+    malformed(line, text, "not a whole number: '" + word + "'");
+  }
+  return value;
+}
+
+int seconds(const std::string& word, int line, const std::string& text) {
+  std::size_t used = 0;
+  double value = -1;
+  try {
+    value = std::stod(word, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != word.size() || !(value >= 0) || value > 86400) {
+    malformed(line, text, "not a number of seconds: '" + word + "'");
+  }
+  return static_cast<int>(std::llround(value * 1000));
+}
+
+}  // namespace
+
+std::vector<Command> parseScript(const std::string& text) {
+  std::vector<Command> commands;
+  std::istringstream in(text);
+  std::string raw;
+  for (int number = 1; std::getline(in, raw); ++number) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const auto w = words(raw);
+    if (w.empty() || w[0][0] == '#') continue;
+    const std::string& name = w[0];
+    auto expect = [&](std::size_t count) {
+      if (w.size() != count + 1) {
+        malformed(number, raw, "'" + name + "' takes " + std::to_string(count) + " argument(s)");
+      }
+    };
+    Command c;
+    c.line = number;
+    if (name == "wait") {
+      expect(1);
+      c.op = Op::wait;
+      c.milliseconds = seconds(w[1], number, raw);
+    } else if (name == "press" || name == "click") {
+      expect(3);
+      c.op = Op::press;
+      c.buttons = integer(w[1], number, raw);
+      c.x = integer(w[2], number, raw);
+      c.y = integer(w[3], number, raw);
+      if (c.buttons < 0 || c.buttons > 7) malformed(number, raw, "button mask must be 0 to 7");
+      if (name == "click") {
+        commands.push_back(c);
+        Command pause{Op::wait, number, 50, 0, 0, 0, {}, {}};
+        commands.push_back(pause);
+        commands.push_back(Command{Op::release, number, 0, 0, 0, 0, {}, {}});
+        c = pause;
+      }
+    } else if (name == "release") {
+      expect(0);
+      c.op = Op::release;
+    } else if (name == "move") {
+      expect(2);
+      c.op = Op::move;
+      c.x = integer(w[1], number, raw);
+      c.y = integer(w[2], number, raw);
+    } else if (name == "key") {
+      if (w.size() < 2) malformed(number, raw, "'key' needs at least one code");
+      c.op = Op::key;
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        const int code = integer(w[i], number, raw);
+        if (code < 0 || code > 255) malformed(number, raw, "key codes are 0 to 255");
+        c.codes.push_back(static_cast<std::uint8_t>(code));
+      }
+    } else if (name == "type") {
+      c.op = Op::key;
+      const std::size_t start = raw.find("type") + 4;
+      const std::string rest = start < raw.size() ? raw.substr(start + 1) : std::string();
+      for (const char code : toCp866(rest)) c.codes.push_back(static_cast<std::uint8_t>(code));
+    } else if (name == "shot" || name == "dump" || name == "state") {
+      expect(1);
+      c.op = name == "shot" ? Op::shot : name == "dump" ? Op::dump : Op::state;
+      c.file = w[1];
+    } else if (name == "end") {
+      expect(0);
+      c.op = Op::end;
+    } else {
+      malformed(number, raw, "unknown command '" + name + "'");
+    }
+    commands.push_back(c);
+  }
+  return commands;
+}
+
+}  // namespace zomp::script

@@ -1,0 +1,30 @@
+#pragma once
+// The scripts of the scripted machine: one command a line; blank lines and lines that start
+// with '#' are skipped.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zomp::script {
+
+enum class Op { wait, press, release, move, key, shot, dump, state, end };
+
+struct Command {
+  Op op = Op::end;
+  int line = 0;                     // line number in the script, from 1
+  int milliseconds = 0;             // wait
+  int buttons = 0, x = 0, y = 0;    // press, move
+  std::vector<std::uint8_t> codes;  // key, type
+  std::string file;                 // shot, dump, state
+};
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the whole script; a malformed line throws ScriptError naming the line.
+// "click B X Y" becomes press, wait 0.05, release, wait 0.05.
+std::vector<Command> parseScript(const std::string& text);
+
+}  // namespace zomp::script

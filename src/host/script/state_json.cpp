@@ -1,0 +1,18 @@
+#include "host/script/state_json.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace zomp::script {
+
+void writeStateJson(const std::string& file, const std::string& clock, bool cursorShown) {
+  nlohmann::json state;
+  state["clock"] = clock;
+  state["cursorShown"] = cursorShown;
+  addGameState(state);
+  std::ofstream out(file);
+  out << state.dump(2) << '\n';
+  if (!out) throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace zomp::script

@@ -1,0 +1,62 @@
+#include "screens/title_screen.h"
+
+#include <cstdint>
+
+#include "frame/graphics.h"
+#include "frame/text_file.h"
+#include "input/hit_rect.h"
+#include "input/mouse.h"
+#include "pictures/picture_file.h"
+
+namespace zomp {
+namespace {
+
+constexpr int headSize = 68;
+constexpr int headX = 254;
+constexpr int headY = 161;
+
+}  // namespace
+
+void drawHead(int motion) {
+  TextFile file = openForReading("head.dta");
+  ioCheck();
+  // The file is read in storage order; each motion sends byte (r, c) to its own pixel, so
+  // the new face sweeps over the old one in that motion's direction.
+  for (int r = 0; r < headSize; ++r) {
+    for (int c = 0; c < headSize; ++c) {
+      const std::uint8_t colour = readChar(file);
+      ioCheck();
+      switch (motion) {
+        case 1: PutPixel(headX + c, headY + r, colour); break;
+        case 2: PutPixel(headX + headSize - 1 - r, headY + c, colour); break;
+        case 3: PutPixel(headX + c, headY + headSize - 1 - r, colour); break;
+        default: PutPixel(headX + r, headY + c, colour); break;
+      }
+    }
+  }
+  closeFile(file);
+  ioCheck();
+}
+
+void showTitleScreen() {
+  HitRect headRect, startRect;
+  setHitRect(headRect, 260, 170, 320, 230);
+  setHitRect(startRect, 350, 260, 400, 310);
+  int headMotion = 1;
+  bool done = false;
+  drawPicture(220, 160, 201, 156, "zomp.dta");
+  mouseShow();
+  while (!done) {
+    std::int16_t buttons, x, y;
+    waitClick(buttons, x, y);  // any button clicks
+    if (pointInRect(headRect, x, y)) {
+      headMotion = headMotion % 4 + 1;
+      mouseHide();
+      drawHead(headMotion);
+      mouseShow();
+    }
+    if (pointInRect(startRect, x, y)) done = true;
+  }
+}
+
+}  // namespace zomp

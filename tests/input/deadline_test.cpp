@@ -1,0 +1,62 @@
+#include "input/deadline.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_host.h"
+
+namespace zomp {
+namespace {
+
+struct Advance {
+  Deadline from;
+  int seconds, hundredths;
+  Deadline to;
+};
+
+TEST(Deadline, AdvanceCarriesOncePerField) {
+  const Advance cases[] = {
+      {{12, 59, 80}, 0, 50, {13, 0, 30}}, {{7, 58, 0}, 4, 0, {8, 2, 0}},
+      {{7, 59, 95}, 0, 10, {8, 0, 5}},    {{59, 59, 95}, 0, 10, {0, 0, 5}},
+      {{3, 4, 5}, 0, 0, {3, 4, 5}},       {{10, 20, 99}, 3, 7, {10, 24, 6}},
+  };
+  for (const auto& c : cases) {
+    Deadline d = c.from;
+    advanceDeadline(static_cast<std::uint16_t>(c.seconds), static_cast<std::uint16_t>(c.hundredths), d);
+    EXPECT_EQ(d.minute, c.to.minute);
+    EXPECT_EQ(d.second, c.to.second);
+    EXPECT_EQ(d.hundredth, c.to.hundredth);
+  }
+}
+
+TEST(Deadline, ReachedWithinTheHourAndAcrossIt) {
+  const Deadline deadline{10, 4, 99};
+  EXPECT_FALSE(deadlineReached({10, 4, 98}, deadline));
+  EXPECT_TRUE(deadlineReached({10, 4, 99}, deadline));
+  EXPECT_TRUE(deadlineReached({10, 5, 0}, deadline));
+  EXPECT_TRUE(deadlineReached({11, 0, 0}, deadline));
+  // A deadline set at minute 59 that falls into minute 0 is ahead, then due.
+  EXPECT_FALSE(deadlineReached({59, 59, 90}, {0, 0, 5}));
+  EXPECT_TRUE(deadlineReached({0, 0, 5}, {0, 0, 5}));
+  // An overdue deadline of minute 59 has passed once the clock shows minute 0.
+  EXPECT_TRUE(deadlineReached({0, 0, 20}, {59, 59, 95}));
+  // Half an hour apart is the border between behind and ahead.
+  EXPECT_TRUE(deadlineReached({29, 59, 99}, {0, 0, 0}));
+  EXPECT_FALSE(deadlineReached({30, 0, 0}, {0, 0, 0}));
+}
+
+TEST(Deadline, ArmedFromTheClockIsDueAtTheNextQuestion) {
+  testing::FakeHost machine;
+  machine.setClock(12, 59, 59, 95);
+  Deadline d;
+  readClock(d);
+  EXPECT_EQ(d.minute, 59);
+  EXPECT_EQ(d.hundredth, 95);
+  EXPECT_TRUE(deadlinePassed(d));
+  advanceDeadline(0, 10, d);
+  EXPECT_FALSE(deadlinePassed(d));
+  machine.clockMs += 100;
+  EXPECT_TRUE(deadlinePassed(d));
+}
+
+}  // namespace
+}  // namespace zomp
