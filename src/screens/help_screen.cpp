@@ -1,0 +1,7 @@
+#include "screens/help_screen.h"
+
+namespace zomp {
+
+void showHelpScreen() {}
+
+}  // namespace zomp

@@ -1,0 +1,7 @@
+#include "screens/lose_screen.h"
+
+namespace zomp {
+
+void showLoseScreen() {}
+
+}  // namespace zomp

@@ -1,0 +1,15 @@
+#pragma once
+// The table of the ten best over its picture, and the name entry in a new score's row.
+#include <string>
+
+#include "screens/high_score_table.h"
+
+namespace zomp {
+
+void showTopTen(const HighScoreTable& table);       // until a key
+void enterName(HighScoreTable& table, int place);   // place 1 to 10
+void drawTopTen(const HighScoreTable& table);
+std::string editName(int y);                        // up to 7 characters, ended by Enter
+void blinkCursor(int x, int y);                     // until a key waits
+
+}  // namespace zomp
