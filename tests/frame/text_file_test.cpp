@@ -143,6 +143,17 @@ TEST(TextFile, FailedOperationStopsWithItsRuntimeError) {
        "Runtime error 005 at opening folder.dta: access denied\n"},
       {"a file in a directory that does not exist", [] { openForWriting("nowhere/best.dta"); }, 3,
        "Runtime error 003 at opening nowhere/best.dta: path not found\n"},
+      {"reading from a directory that does not exist", [] { openForReading("nowhere/best.dta"); },
+       3, "Runtime error 003 at opening nowhere/best.dta: path not found\n"},
+      {"a missing file in a directory that exists", [] { openForReading("folder.dta/best.dta"); },
+       2, "Runtime error 002 at opening folder.dta/best.dta: file not found\n"},
+      {"bytes that cannot reach the disk when flushed",
+       [] {
+         TextFile file = openForWriting("/dev/full");
+         writeString(file, "x");
+         flushToDisk(file);
+       },
+       101, "Runtime error 101 at writing /dev/full: disk write error\n"},
       {"a write that cannot reach the disk",
        [] {
          TextFile file = openForWriting("/dev/full");
