@@ -117,6 +117,15 @@ TEST_F(StartupCheck, APictureThatCannotBeReadStopsWithItsRuntimeError) {
     EXPECT_NE(result.err.find("the program ended with exit code 5"), std::string::npos)
         << result.err;
   }
+
+  // A link to nothing is an entry of the directory too, but there is no file to open.
+  fs::remove("head.dta");
+  fs::create_symlink("gone.dta", "head.dta");
+  const auto result = runScript("wait 0.1\nclick 2 290 200\nwait 1\n");
+  EXPECT_EQ(result.out, banner);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.rfind("Runtime error 002 at opening head.dta: file not found\n", 0), 0u)
+      << result.err;
 }
 
 }  // namespace

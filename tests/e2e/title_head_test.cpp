@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fixtures/picture_writer.h"
 #include "support/script_run.h"
@@ -114,6 +115,24 @@ TEST_F(Title, AHeldButtonIsNotANewClick) {
   ASSERT_EQ(result.exitCode, 0);
   EXPECT_NE(result.err.find("the script ended"), std::string::npos) << result.err;
   EXPECT_EQ(wrongPixels(testing::readDump("held.raw"), 2), 0);
+}
+
+TEST_F(Title, AShortHeadFileDrawsTwentySixWhereItEnds) {
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < 68 * 30 + 7; ++i) bytes.push_back(headByte(i / 68, i % 68));
+  fixtures::writeBytes("head.dta", bytes);
+  const auto result = runScript("wait 0.1\nclick 1 290 200\ndump short.raw\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto dump = testing::readDump("short.raw");
+  int wrong = 0;
+  for (int dy = 0; dy < 68; ++dy) {
+    for (int dx = 0; dx < 68; ++dx) {
+      const int r = 67 - dx, c = dy;  // motion 2 shows byte (r, c) at (dx, dy)
+      const int expected = 68 * r + c < static_cast<int>(bytes.size()) ? headByte(r, c) : 26 & 15;
+      wrong += dump.at(254 + dx, 161 + dy) != expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Title, AClickOnStartEndsTheTitleWhateverTheHead) {
