@@ -6,6 +6,7 @@
 #include <stb/stb_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -26,23 +27,36 @@ class Runner : public ::testing::Test {
 };
 
 TEST_F(Runner, SaysHowTheRunEndedAndExitsWithTheProgramsCode) {
+  namespace fs = std::filesystem;
   const struct {
     const char* script;
     const char* arguments;
+    const char* aside;      // a data file taken away for the run
+    const char* directory;  // a data file replaced by a directory for the run
     int exitCode;
     const char* err;  // the whole of standard error
   } cases[] = {
-      {"", "", 0, "zomp-script: the script ended at clock 12:00:00.00; the program was stopped\n"},
-      {"wait 2\nend\nwait 5\n", "", 0,
+      {"", "", nullptr, nullptr, 0,
+       "zomp-script: the script ended at clock 12:00:00.00; the program was stopped\n"},
+      {"wait 2\nend\nwait 5\n", "", nullptr, nullptr, 0,
        "zomp-script: the script ended at clock 12:00:02.00; the program was stopped\n"},
-      {"wait 2.5\n", "--clock 23:59:59", 0,
+      {"wait 2.5\n", "--clock 23:59:59", nullptr, nullptr, 0,
        "zomp-script: the script ended at clock 00:00:01.50; the program was stopped\n"},
-      {"wait 0.1\n# the start button\nclick 1 375 285\nwait 1\n", "--clock 07:05:09", 0,
-       "zomp-script: the program ended with exit code 0 at script line 3, clock 07:05:09.10\n"},
+      // The Enter after a failed check ends the program during the wait that follows it.
+      {"wait 0.1\n# Enter\nkey 13\nwait 1\n", "--clock 07:05:09", "menu.dta", nullptr, 0,
+       "zomp-script: the program ended with exit code 0 at script line 4, clock 07:05:09.10\n"},
+      {"wait 0.1\nclick 1 290 200\nwait 1\n", "", nullptr, "head.dta", 5,
+       "Runtime error 005 at opening head.dta: access denied\n"
+       "zomp-script: the program ended with exit code 5 at script line 2, clock 12:00:00.10\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
+    const char* away = c.aside ? c.aside : c.directory;
+    if (away) fs::rename(away, "aside");
+    if (c.directory) fs::create_directory(c.directory);
     const auto result = runScript(c.script, c.arguments);
+    if (c.directory) fs::remove(c.directory);
+    if (away) fs::rename("aside", away);
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.err, c.err);
   }
@@ -74,7 +88,8 @@ TEST_F(Runner, RefusesBadArgumentsAndMalformedScripts) {
 }
 
 TEST_F(Runner, ReadsTheScriptFromStandardInputWhenNoneIsNamed) {
-  std::ofstream("input.script") << "wait 0.1\nclick 1 375 285\n";
+  std::filesystem::remove("menu.dta");
+  std::ofstream("input.script") << "wait 0.1\nkey 13\n";
   const std::string command =
       std::string("'") + ZOMP_SCRIPT + "' --clock 10:00:00 < input.script > out.txt 2> err.txt";
   EXPECT_EQ(std::system(command.c_str()), 0);
