@@ -1,7 +1,10 @@
 #include "screens/high_score_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -211,6 +214,24 @@ TEST(SaveHighScores, AFailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_EQ(exitCodeOf([] { saveHighScores(sampleTable()); }), 101);
   EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
   EXPECT_EQ(readText("best.dta/inside"), "kept");
+}
+
+TEST(SaveHighScores, AWriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
+  testing::TempDir dir;
+  const std::string old = "Old\r\n1\r\n";
+  writeText("best.dta", old);
+  // Files may grow to 20 bytes only, as on a disk that fills up while the table is written.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before;
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 20;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const int code = exitCodeOf([] { saveHighScores(sampleTable()); });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(readText("best.dta"), old);
+  EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
 }
 
 TEST(SaveHighScores, ADirectoryThatCannotBeWrittenStopsWithAccessDenied) {
