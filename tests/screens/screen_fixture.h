@@ -47,9 +47,10 @@ class PlainDigits {
 };
 
 // The character's 8 x 8 glyph at (x, y) in `colour`, with no pixel of that colour between
-// its strokes.
-inline ::testing::AssertionResult glyphAt(const Screen& screen, int x, int y, std::uint8_t code,
-                                          std::uint8_t colour) {
+// its strokes; on the screen or on a screen dump.
+template <typename Pixels>
+::testing::AssertionResult glyphAt(const Pixels& screen, int x, int y, std::uint8_t code,
+                                   std::uint8_t colour) {
   const Glyph& glyph = font866[code];
   for (int row = 0; row < 8; ++row) {
     for (int bit = 0; bit < 8; ++bit) {
