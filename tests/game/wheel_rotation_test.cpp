@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ball_movement.h"
 #include "game/board_geometry.h"
 #include "game/board_setup.h"
 
@@ -105,6 +106,22 @@ TEST_F(WheelRotation, LastStepHandsOverToTheTransfers) {
   EXPECT_EQ(leftStore, 3);
   EXPECT_EQ(wheel(0), (std::vector<int>{2, 0, 0, 0}));
   EXPECT_EQ(queueCount[0], 0);
+}
+
+TEST_F(WheelRotation, SpaceDuringATurnEmptiesTheWheelAndTheTurnGoesOn) {
+  setWheel(1, 2, 3, 4, 1);
+  setQueue(1, {3});
+  level = 3;
+  startRotation(state, 1, 300);
+  stepRotation(state);
+  clearWheels(state);
+  EXPECT_EQ(wheel(1), (std::vector<int>{3, 0, 0, 0}));  // fed at once from the queue
+  stepRotation(state);
+  stepRotation(state);
+  // The fed ball turned left and passed on into wheel 0.
+  EXPECT_FALSE(rotationLock);
+  EXPECT_EQ(wheel(1), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(wheel(0), (std::vector<int>{0, 0, 0, 3}));
 }
 
 }  // namespace
