@@ -56,8 +56,8 @@ void drawTube(Canvas& board, int column) {
   plate(board, inner - 8, tubeTop - 2, inner + 29, tubeTop + 5);
   board.fillRect(inner + 4, tubeTop + 2, inner + 17, tubeTop + 5, 0);
   // Cell marks beside the tube; the eighth cell, which loses the game, in red.
-  for (int cell = 0; cell <= 8; ++cell) {
-    const int y = queueCellY(cell) + 21;
+  for (int cell = 0; cell <= 7; ++cell) {
+    const int y = queueCellY(cell);
     board.fillRect(inner - 8, y, inner - 6, y, 7);
     board.fillRect(inner + 27, y, inner + 29, y, 7);
   }
@@ -98,6 +98,8 @@ void drawSocket(Canvas& board, Point place, bool left) {
 
 void drawHousing(Canvas& board) {
   plate(board, 150, 194, 470, 286);
+  drawSocket(board, leftStore, true);
+  drawSocket(board, rightStore, false);
   well(board, wheelLeft(0), wheelTop, wheelLeft(2) + wheelSize - 1, wheelTop + wheelSize - 1);
   // Coloured bands over each wheel tell whose wheel it is.
   for (int column = 0; column < 3; ++column) {
@@ -105,11 +107,10 @@ void drawHousing(Canvas& board) {
     board.fillRect(wheelLeft(column) + 2, 197, wheelLeft(column) + 69, 199, hue.light);
     board.fillRect(wheelLeft(column) + 2, 281, wheelLeft(column) + 69, 283, hue.light);
   }
-  drawSocket(board, leftStore, true);
-  drawSocket(board, rightStore, false);
   // The sockets open into the wheel window.
-  board.fillRect(leftStore.x + 20, leftStore.y, wheelLeft(0), leftStore.y + 21, 0);
-  board.fillRect(wheelLeft(2) + wheelSize - 2, rightStore.y, rightStore.x, rightStore.y + 21, 0);
+  board.fillRect(leftStore.x, leftStore.y, wheelLeft(0), leftStore.y + 21, 0);
+  board.fillRect(wheelLeft(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
+                 0);
   board.centredText(176, 262, cp("СКЛАД"), 8);
   board.centredText(444, 262, cp("СКЛАД"), 8);
 }

@@ -101,6 +101,8 @@ Canvas makeLogo() {
   logo.polygon({{78, 133}, {86, 133}, {86, 130}, {93, 137.5}, {86, 145}, {86, 142}, {78, 142}}, 10);
 
   // The start button: a raised green key with a play mark.
+  logo.fillRect(startLeft - 3, startTop - 3, startRight + 3, startBottom + 3, 1);
+  logo.bevel(startLeft - 3, startTop - 3, startRight + 3, startBottom + 3, 0, 9, 1);
   const int l = startLeft + 3, t = startTop + 3, r = startRight - 3, b = startBottom - 3;
   logo.fillRect(l, t, r, b, 2);
   logo.bevel(l, t, r, b, 10, 0, 2);

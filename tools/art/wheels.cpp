@@ -59,7 +59,12 @@ void drawWheel(Canvas& canvas, int top, int pose, int column) {
 
 Canvas makeWheels(int pose) {
   Canvas canvas(wheelSize, 3 * wheelSize);
-  for (int column = 0; column < 3; ++column) drawWheel(canvas, wheelSize * column, pose, column);
+  // Each wheel on its own square, so that no cup reaches into the wheel below or above.
+  for (int column = 0; column < 3; ++column) {
+    Canvas wheel(wheelSize, wheelSize);
+    drawWheel(wheel, 0, pose, column);
+    canvas.blit(wheel, 0, wheelSize * column);
+  }
   return canvas;
 }
 
