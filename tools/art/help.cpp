@@ -1,4 +1,6 @@
 // The help page: the rules and the controls, in Russian and then in English, on black.
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "canvas.h"
@@ -75,6 +77,36 @@ int writeParagraphs(Canvas& page, int y, const char* const* paragraphs, std::siz
   return y;
 }
 
+// A mouse with one button lit, and a curved arrow showing the way the wheel turns.
+void mouseTurn(Canvas& page, int x, int y, bool right) {
+  page.fillRect(x + 2, y, x + 25, y + 37, 8);
+  page.fillRect(x + 3, y + 1, x + 24, y + 36, 7);
+  page.fillRect(x + 3, y + 1, x + 24, y + 14, 7);
+  page.fillRect(x + 13, y + 1, x + 14, y + 14, 8);
+  page.fillRect(x + 3, y + 15, x + 24, y + 15, 8);
+  if (right) {
+    page.fillRect(x + 15, y + 1, x + 24, y + 14, 14);
+  } else {
+    page.fillRect(x + 3, y + 1, x + 12, y + 14, 14);
+  }
+  page.thickLine(x + 14, y - 1, x + 14, y - 6, 1.5, 8);
+  // The arrow: three quarters of a circle round a small wheel, its head showing the turn.
+  const double cx = x + 56, cy = y + 19, r = 13;
+  const double sign = right ? 1 : -1;
+  for (double a = 0; a <= 1.5 * std::numbers::pi; a += 0.02) {
+    const double angle = -std::numbers::pi / 2 + sign * a;
+    page.disc(cx + r * std::cos(angle), cy + r * std::sin(angle), 1.3, 11);
+  }
+  const double end = -std::numbers::pi / 2 + sign * 1.5 * std::numbers::pi;
+  const double px = cx + r * std::cos(end), py = cy + r * std::sin(end);
+  const double dx = -sign * std::sin(end), dy = sign * std::cos(end);  // the way of travel
+  const double nx = std::cos(end), ny = std::sin(end);
+  page.polygon({{px + 6 * dx, py + 6 * dy}, {px + 5 * nx, py + 5 * ny}, {px - 5 * nx, py - 5 * ny}},
+               11);
+  page.disc(cx, cy, 5, 8);
+  page.disc(cx, cy, 4, 7);
+}
+
 }  // namespace
 
 Canvas makeHelp() {
@@ -92,6 +124,25 @@ Canvas makeHelp() {
   const int y = writeParagraphs(page, 42, russian, std::size(russian), 15);
   page.fillRect(margin, y + 4, 640 - margin, y + 4, 1);
   writeParagraphs(page, y + 6, english, std::size(english), 7);
+  // Pictures of the controls and of sorting along the foot of the page.
+  const int band = 378;
+  mouseTurn(page, 40, band, false);
+  page.text(36, band + 46, cp("против часовой"), 11);
+  mouseTurn(page, 190, band, true);
+  page.text(186, band + 46, cp("по часовой"), 11);
+  Canvas wheels = makeWheels(0);
+  for (int column = 0; column < 3; ++column) {
+    const int x = 330 + 76 * column, y = band - 12;
+    for (int r = 0; r < 72; ++r) {
+      for (int c = 0; c < 72; ++c) page.set(x + c, y + r, wheels.at(c, 72 * column + r));
+    }
+    Canvas ball(21, 21);
+    drawBall(ball, 0, 0, column + 1);
+    page.blit(ball, x + 25, y + 50, 0);
+    if (column == 1) drawBall(page, x + 49, y + 27, 4);
+    page.text(x + 32, y + 74, std::string(1, '\x19'), 14);
+    page.text(x + 42, y + 74, "+1", 14);
+  }
   const std::string click = cp("Щёлкните мышью, чтобы вернуться  -  click to go back");
   page.fillRect(16, 452, 623, 467, 1);
   page.text(320 - textWidth(click) / 2, 456, click, 11);

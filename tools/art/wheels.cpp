@@ -31,25 +31,34 @@ void drawWheel(Canvas& canvas, int top, int pose, int column) {
     const Centre cup = slotCentre(pose, slot);
     reach += std::hypot(cup.x - hub.x, cup.y + top - hub.y) / 4;
   }
-  // The rim that ties the cups together, and a thin inner ring.
-  canvas.ring(hub.x, hub.y, reach - 1.6, reach + 1.0, hue.dark);
-  canvas.ring(hub.x, hub.y, reach - 11.5, reach - 10.5, 8);
+  // The wheel's body: a dark disc, dithered, with a rim that ties the cups together.
+  for (int y = 0; y < wheelSize; ++y) {
+    for (int x = 0; x < wheelSize; ++x) {
+      const double d = std::hypot(x - hub.x, y - top - (hub.y - top));
+      if (d <= reach - 2 && (x + y) % 2 == 0) canvas.set(x, y + top, hue.dark);
+    }
+  }
+  canvas.ring(hub.x, hub.y, reach - 2.0, reach + 1.0, hue.dark);
+  canvas.ring(hub.x, hub.y, reach - 1.0, reach, hue.light);
   // Arms: a dark body with a light ridge along the middle.
   for (int slot = 0; slot < 4; ++slot) {
     const Centre cup = slotCentre(pose, slot);
-    canvas.thickLine(hub.x, hub.y, cup.x, cup.y + top, 7.0, hue.dark);
-    canvas.thickLine(hub.x, hub.y, cup.x, cup.y + top, 3.0, hue.light);
+    canvas.thickLine(hub.x, hub.y, cup.x, cup.y + top, 8.0, 8);
+    canvas.thickLine(hub.x, hub.y, cup.x, cup.y + top, 6.0, hue.dark);
+    canvas.thickLine(hub.x, hub.y, cup.x, cup.y + top, 2.5, hue.light);
   }
   // Cups: a light rim with a dark lip, black inside where the ball lies.
   for (int slot = 0; slot < 4; ++slot) {
     const Centre cup = slotCentre(pose, slot);
-    canvas.disc(cup.x, cup.y + top, 12.8, hue.dark);
-    canvas.disc(cup.x, cup.y + top, 11.9, hue.light);
-    canvas.disc(cup.x, cup.y + top, ballRadius + 1.0, 0);
+    canvas.disc(cup.x, cup.y + top, 13.2, 8);
+    canvas.disc(cup.x, cup.y + top, 12.4, hue.light);
+    canvas.ring(cup.x, cup.y + top, 11.2, 12.4, hue.light);
+    canvas.disc(cup.x, cup.y + top, 11.2, hue.dark);
+    canvas.disc(cup.x, cup.y + top, ballRadius + 0.9, 0);
   }
-  // The hub: a grey boss with a bolt.
-  canvas.disc(hub.x, hub.y, 7.5, 8);
-  canvas.sphere(hub.x, hub.y, 6.5, {8, 7, 7, 15});
+  // The hub: a grey boss with a bolt in the wheel's colour.
+  canvas.disc(hub.x, hub.y, 7.2, 8);
+  canvas.sphere(hub.x, hub.y, 6.4, {8, 7, 7, 15});
   canvas.disc(hub.x, hub.y, 2.0, hue.dark);
   // A black edge, where balls of the stores and the queue are erased next to the wheel.
   canvas.frameRect(0, top, wheelSize - 1, top + wheelSize - 1, 0);
