@@ -83,9 +83,14 @@ void drawChute(Canvas& board, int column) {
 }
 
 void drawSocket(Canvas& board, Point place, bool left) {
-  // A square socket for one ball, and a button with an arrow back into the wheel.
-  well(board, place.x, place.y, place.x + 21, place.y + 21);
-  const int buttonLeft = left ? 155 : place.x + 29;
+  // A tray over the store's click rectangle, holding the ball's socket and a button with an
+  // arrow back into the wheel.
+  const int trayLeft = left ? 153 : place.x, trayRight = left ? place.x + 21 : 465;
+  board.fillRect(trayLeft, 224, trayRight, 255, 8);
+  board.bevel(trayLeft - 1, 223, trayRight + 1, 256, 0, 15, 1);
+  board.fillRect(place.x - 1, place.y - 1, place.x + 22, place.y + 22, 7);
+  board.fillRect(place.x, place.y, place.x + 21, place.y + 21, 0);
+  const int buttonLeft = left ? 157 : place.x + 28;
   const int buttonRight = buttonLeft + 15;
   board.fillRect(buttonLeft, 233, buttonRight, 250, 14);
   board.bevel(buttonLeft, 233, buttonRight, 250, 15, 6, 1);
@@ -111,8 +116,8 @@ void drawHousing(Canvas& board) {
   board.fillRect(leftStore.x, leftStore.y, wheelLeft(0), leftStore.y + 21, 0);
   board.fillRect(wheelLeft(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
                  0);
-  board.centredText(176, 262, cp("СКЛАД"), 8);
-  board.centredText(444, 262, cp("СКЛАД"), 8);
+  board.centredText(177, 262, cp("СКЛАД"), 8);
+  board.centredText(441, 262, cp("СКЛАД"), 8);
 }
 
 void drawPanel(Canvas& board) {
@@ -174,6 +179,10 @@ Canvas makeBoard() {
   drawTitle(board);
   drawHousing(board);
   for (int column = 0; column < 3; ++column) drawTube(board, column), drawChute(board, column);
+  // The machine's foot, on which the three bins stand.
+  plate(board, 196, secondFlashY + 54, 424, secondFlashY + 66);
+  for (int x = 206; x <= 414; x += 104)
+    board.disc(x, secondFlashY + 60, 2, 8), board.set(x - 1, secondFlashY + 59, 15);
   drawPanel(board);
   drawLegend(board);
   drawMenuButton(board);

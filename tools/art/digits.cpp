@@ -46,7 +46,7 @@ void drawDigit(Canvas& canvas, int x, int y, int digit) {
   for (int row = 0; row < 20; ++row) {
     for (int column = 0; column < 16; ++column) {
       std::uint8_t colour = cell.at(column, row);
-      if (colour == 6 && (row + column) % 2 != 0) colour = 0;
+      if (colour == 6 && (row % 2 != 0 || column % 2 != 0)) colour = 0;
       canvas.set(x + column, y + row, colour);
     }
   }

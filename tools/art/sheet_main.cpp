@@ -109,6 +109,28 @@ Canvas boardInPlay(std::map<std::string, Canvas>& pictures) {
   return screen;
 }
 
+// The top ten as the game fills it: names in black, scores right-aligned on x 379, and the
+// name editor's cursor in the first row.
+Canvas topTenInUse(std::map<std::string, Canvas>& pictures) {
+  Canvas screen(202, 274);
+  screen.blit(pictures.at("top_ten.dta"), 0, 0);
+  const char* names[10] = {"",      "Anna", "Boris", "Vera", "Gleb",
+                           "Dasha", "Egor", "Zoya",  "Ivan", "Kira"};
+  const int scores[10] = {1234, 980, 815, 700, 512, 433, 250, 99, 42, 0};
+  for (int k = 0; k < 10; ++k) {
+    screen.text(231 - 200, 153 + 23 * k - 117, names[k], 0);
+    const std::string digits = std::to_string(scores[k]);
+    for (std::size_t j = 0; j < digits.size(); ++j) {
+      const int x = 379 - 16 * static_cast<int>(digits.size() - 1 - j) - 200;
+      screen.blit(piece(pictures.at("signs.dta"), 16 * (digits[j] - '0'), 0, 16, 20), x,
+                  150 + 23 * k - 117);
+    }
+  }
+  screen.text(231 - 200, 153 - 117, zomp::art::cp("Зоя"), 0);
+  for (int s = 1; s <= 10; ++s) screen.set(231 + 30 + 5 - 200, 153 + s - 117, s <= 6 ? 15 : 8);
+  return screen;
+}
+
 struct Sheet {
   int width, height;
   std::vector<unsigned char> rgb;
@@ -166,6 +188,7 @@ int main(int argc, char** argv) {
       return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
     };
     if (wanted("play")) items.push_back({boardInPlay(pictures), -1, "board in play, menu open"});
+    if (wanted("top")) items.push_back({topTenInUse(pictures), -1, "top ten in use"});
     for (const Entry& entry : entries) {
       if (wanted(entry.file))
         items.push_back({pictures.at(entry.file), entry.transparent, entry.file});
