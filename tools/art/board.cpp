@@ -149,8 +149,8 @@ void drawTitle(Canvas& board) {
   board.shadowText(22, 20, "ZOMP", 14, 6, 3);
   board.text(22, 50, cp("СОРТИРОВЩИК"), 7);
   for (int colour = 1; colour <= 4; ++colour) drawBall(board, 10 + 24 * colour, 68, colour);
-  const char* lines[] = {"Левая кнопка:", " колесо влево", "Правая кнопка:", " колесо вправо",
-                         "Пробел: сброс", " колёс, -25",   "Esc: меню"};
+  const char* lines[] = {"Левая кнопка:",   " против часовой", "Правая кнопка:", " по часовой",
+                         "Пробел: очистка", " колёс, -25",     "Esc: меню"};
   int y = 108;
   for (const char* line : lines) {
     board.text(14, y, cp(line), line[0] == ' ' ? 7 : 15);

@@ -178,14 +178,6 @@ void Canvas::blit(const Canvas& picture, int x, int y, int skip) {
   }
 }
 
-void Canvas::recolour(int x1, int y1, int x2, int y2, std::uint8_t from, std::uint8_t to) {
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) {
-      if (inside(x, y) && at(x, y) == from) set(x, y, to);
-    }
-  }
-}
-
 int textWidth(std::string_view cp866, int scale) {
   return static_cast<int>(cp866.size()) * 8 * scale;
 }

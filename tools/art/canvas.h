@@ -42,8 +42,6 @@ class Canvas {
   void centredText(int centreX, int y, std::string_view cp866, std::uint8_t colour, int scale = 1);
   // Copies another picture with its top-left corner at (x, y); colour `skip` is left out.
   void blit(const Canvas& picture, int x, int y, int skip = -1);
-  // Replaces one colour by another inside a rectangle.
-  void recolour(int x1, int y1, int x2, int y2, std::uint8_t from, std::uint8_t to);
 
  private:
   int width_;

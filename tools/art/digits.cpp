@@ -58,48 +58,4 @@ Canvas makeDigits() {
   return canvas;
 }
 
-Canvas makeStages() {
-  // A level plate: the level's number and a meter of ten pips, green to yellow to red.
-  Canvas canvas(41, 110);
-  for (int level = 1; level <= 10; ++level) {
-    const int top = 11 * (level - 1);
-    canvas.fillRect(0, top, 40, top + 10, 1);
-    const std::string number = std::to_string(level);
-    canvas.text(17 - textWidth(number), top + 2, number, 15);
-    for (int pip = 0; pip < 10; ++pip) {
-      const std::uint8_t lit = pip < 4 ? 10 : pip < 7 ? 14 : 12;
-      const int x = 20 + 2 * pip;
-      canvas.fillRect(x, top + 2, x, top + 8, pip < level ? lit : 8);
-    }
-  }
-  return canvas;
-}
-
-Canvas makeLamp() {
-  // The pace lamp: frame 0 lit, frame 1 dark.
-  Canvas canvas(30, 15);
-  for (int frame = 0; frame < 2; ++frame) {
-    const double cx = 15 * frame + 7, cy = 7;
-    canvas.disc(cx, cy, 7.3, 8);
-    if (frame == 0) {
-      canvas.sphere(cx, cy, 6.2, {4, 12, 12, 14, 15});
-    } else {
-      canvas.sphere(cx, cy, 6.2, {4, 4, 4, 6, 12});
-    }
-  }
-  return canvas;
-}
-
-Canvas makeQuit() {
-  // An open door with an arrow going out.
-  Canvas canvas(16, 16);
-  canvas.fillRect(3, 1, 12, 15, 8);
-  canvas.fillRect(4, 2, 11, 15, 0);
-  canvas.polygon({{4, 2}, {9, 4}, {9, 15}, {4, 15}}, 6);
-  canvas.set(8, 9, 14);
-  canvas.thickLine(10, 8.5, 15, 8.5, 1.6, 12);
-  canvas.polygon({{15, 8.5}, {12.5, 5.5}, {12.5, 11.5}}, 12);
-  return canvas;
-}
-
 }  // namespace zomp::art
