@@ -86,6 +86,25 @@ TEST(WheelArt, BallsAreRoundAndLeaveTheirLastColumnUnused) {
   for (int y = 0; y < 84; ++y) EXPECT_EQ(balls.at(21, y), 0);
 }
 
+TEST(WheelArt, ErasingOrStoringBesideAWheelCutsNothingOutOfIt) {
+  // The 22 x 22 erase of queue cell 0 (x 226 + 72c, y 183 to 204) reaches the wheel's top row;
+  // the erase of the right store and its ball (from x 416) reach wheel 2's last column.
+  for (int pose = 0; pose < 3; ++pose) {
+    for (int column = 0; column < 3; ++column) {
+      SCOPED_TRACE(::testing::Message() << "pose " << pose << " wheel " << column);
+      const Picture w = wheel(pose, column);
+      for (int dx = 25; dx <= 46; ++dx) EXPECT_EQ(w.at(dx, 0), 0) << dx;
+      if (column == 2) {
+        for (int y = 231 - 204; y <= 252 - 204; ++y) EXPECT_EQ(w.at(71, y), 0) << y;
+      }
+    }
+  }
+  for (int colour = 1; colour <= 4; ++colour) {
+    const Picture b = ball(colour);
+    for (int y = 0; y < 21; ++y) EXPECT_EQ(b.at(0, y), 0);
+  }
+}
+
 TEST(WheelArt, EachColumnCarriesTheColourOfItsBall) {
   const Picture board = readPicture("mdispl.dta", 640, 480);
   std::array<std::uint8_t, 3> own{};
