@@ -136,23 +136,19 @@ TEST_F(Title, AShortHeadFileDrawsTwentySixWhereItEnds) {
 }
 
 TEST_F(Title, AClickOnStartEndsTheTitleWhateverTheHead) {
-  // With play not yet joined to the start-up, the program then shuts down with exit code 0.
-  const struct {
-    const char* script;
-    int endLine;
-  } cases[] = {
-      {"wait 0.1\nclick 2 375 285\n", 2},
-      {"wait 0.1\nclick 1 290 200\nclick 1 290 200\nclick 3 351 261\nwait 1\n", 4},
-      {"wait 0.1\nclick 1 375 285\nclick 1 290 200\n", 2},
+  const char* scripts[] = {
+      "wait 0.1\nstate before.json\nclick 2 375 285\nwait 0.5\nstate after.json\n",
+      "wait 0.1\nclick 1 290 200\nclick 1 290 200\nstate before.json\nclick 3 351 261\n"
+      "wait 0.5\nstate after.json\n",
+      "wait 0.1\nclick 4 290 200\nstate before.json\nclick 1 399 309\nwait 0.5\n"
+      "state after.json\n",
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.script);
-    const auto result = runScript(c.script);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(result.err.find("the program ended with exit code 0 at script line " +
-                              std::to_string(c.endLine) + ","),
-              std::string::npos)
-        << result.err;
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    const auto result = runScript(script);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(testing::readState("before.json").value("inGame", true), false);
+    EXPECT_EQ(testing::readState("after.json").value("inGame", false), true) << "play has begun";
   }
 }
 
