@@ -73,6 +73,7 @@ TEST_F(PictureFile, DrawsExactlyTheRectangleWithEveryByteAsAColour) {
       EXPECT_EQ(changedOutside(100, 50, 4, 3, 15), 0);
     }
   }
+  EXPECT_EQ(machine.cursorCalls, 0) << "drawing leaves the cursor to its callers";
 }
 
 TEST_F(PictureFile, SizesOfZeroOrLessDrawNothingButStillNeedTheFile) {
