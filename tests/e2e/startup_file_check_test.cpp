@@ -52,7 +52,7 @@ TEST_F(StartupCheck, MissingFilesAreListedInTableOrderThenEnterEndsTheProgram) {
 }
 
 TEST_F(StartupCheck, EachOfTheFifteenFilesIsNeeded) {
-  // Even quit.dta, which nothing draws; best.dta is not part of the check.
+  // Even quit.dta, which nothing draws; best.dta is left to the high-score table.
   for (int i = 1; i <= 16; ++i) {
     const std::string name(dataFileNames[i]);
     SCOPED_TRACE(name);
