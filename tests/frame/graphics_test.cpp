@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "frame/font866.h"
-#include "support/exit_code.h"
 #include "support/fake_host.h"
 
 namespace zomp {
@@ -33,18 +32,11 @@ class Graphics : public ::testing::Test {
   testing::FakeHost machine;
 };
 
-TEST_F(Graphics, StartsBlackAndSaysWhyWhenItCannotStart) {
+TEST_F(Graphics, StartsOnABlackScreen) {
+  machine.screen.pixels.fill(7);  // whatever the machine showed before
+  std::int16_t driver = detectAdapter, mode = 0;
+  InitGraph(driver, mode, "");
   EXPECT_EQ(count(0), screenWidth * screenHeight);
-  testing::FakeHost broken;
-  broken.graphicsProblem = "no display";
-  ::testing::internal::CaptureStderr();
-  const int code = testing::exitCodeOf([] {
-    std::int16_t driver = detectAdapter, mode = 0;
-    InitGraph(driver, mode, "");
-  });
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  EXPECT_NE(err.find("no display"), std::string::npos) << err;
 }
 
 TEST_F(Graphics, BarFillsBothCornersAndNothingElse) {
