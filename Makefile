@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build deps art-sheet clean
+.PHONY: play test build deps art-sheet bench clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,10 @@ test: build
 art-sheet: build
 	$(BUILD)/tools/art/zomp-art-sheet $(BUILD)/game $(BUILD)/art-sheet.png
 	@echo "contact sheet: $(BUILD)/art-sheet.png"
+
+# Printed tables of what the core's drawing costs.
+bench: build
+	cd $(BUILD)/game && ../bench/zomp-bench
 
 clean:
 	rm -rf $(BUILD)
