@@ -1,0 +1,142 @@
+// The game played in its window on a virtual X server, as a player would: pointer, keys,
+// screenshots, signals.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "game_process.h"
+#include "support/temp_dir.h"
+#include "virtual_display.h"
+
+namespace zomp::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+constexpr milliseconds exitLimit{10'000};
+
+// The title logo; on the title screen nothing else is drawn.
+constexpr int logoLeft = 220, logoTop = 160, logoRight = 421, logoBottom = 316;
+// The menu picture over the board.
+constexpr int menuLeft = 78, menuTop = 252, menuRight = 127, menuBottom = 402;
+
+std::map<std::string, std::string> windowEnvironment(const VirtualDisplay& display) {
+  return {{"DISPLAY", display.name()},
+          {"WAYLAND_DISPLAY", ""},
+          {"SDL_VIDEODRIVER", ""},
+          {"SDL_RENDER_DRIVER", "software"},
+          {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+}
+
+// Lit game pixels outside the logo (the cursor covers far fewer than a board).
+int litOutsideLogo(const GameView& view, const Screenshot& shot) {
+  return view.litPixels(shot, 0, 0, 640, 480) -
+         view.litPixels(shot, logoLeft, logoTop, logoRight, logoBottom);
+}
+
+class WindowPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.started()) GTEST_SKIP() << "no X server could be started (Xvfb)";
+    folder.copyGameData();
+    // An old time stamp on the table shows whether the game wrote it.
+    fs::last_write_time(table(), fs::last_write_time(table()) - std::chrono::hours(24));
+    tableStamp = fs::last_write_time(table());
+  }
+
+  fs::path table() const { return folder.path() / "best.dta"; }
+  bool tableWritten() const { return fs::last_write_time(table()) != tableStamp; }
+
+  // Starts the game and plays it up to the board, one click on the title's start rectangle.
+  GameView startAndPlay(GameProcess& game) {
+    std::optional<GameView> found;
+    EXPECT_TRUE(eventually([&] { return (found = display.findGameWindow()).has_value(); }))
+        << game.standardError();
+    if (!found) return {};
+    const GameView view = *found;
+    EXPECT_TRUE(eventually([&] {
+      return view.litPixels(display.screenshot(view), logoLeft, logoTop, logoRight, logoBottom) > 0;
+    })) << "the title logo is not shown";
+    display.click(view, 375, 285);
+    EXPECT_TRUE(eventually([&] {
+                  return !game.running() || litOutsideLogo(view, display.screenshot(view)) > 1000;
+                }) &&
+                game.running())
+        << "the board is not drawn";
+    return view;
+  }
+
+  VirtualDisplay display;
+  TempDir folder;
+  fs::file_time_type tableStamp;
+};
+
+TEST_F(WindowPlay, StartThenEscAndQuitFromTheMenuWritesTheTableAndEndsWithZero) {
+  GameProcess game(folder.path(), windowEnvironment(display));
+  const GameView view = startAndPlay(game);
+  if (HasFailure()) return;
+
+  const Screenshot board = display.screenshot(view);
+  const int boardMenuArea = view.litPixels(board, menuLeft, menuTop, menuRight, menuBottom);
+  display.key("Escape");
+  ASSERT_TRUE(eventually([&] {
+    return view.litPixels(display.screenshot(view), menuLeft, menuTop, menuRight, menuBottom) !=
+           boardMenuArea;
+  })) << "the menu does not open";
+  display.click(view, 97, 380);
+
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  EXPECT_TRUE(tableWritten());
+}
+
+TEST_F(WindowPlay, TerminationDuringPlaySavesTheTableAndEndsWithZero) {
+  GameProcess game(folder.path(), windowEnvironment(display));
+  startAndPlay(game);
+  if (HasFailure()) return;
+
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  EXPECT_TRUE(tableWritten());
+}
+
+TEST_F(WindowPlay, TerminationOnTheTitleEndsWithZeroAndLeavesTheTable) {
+  GameProcess game(folder.path(), windowEnvironment(display));
+  ASSERT_TRUE(eventually([&] { return display.findGameWindow().has_value(); }));
+  game.signal(SIGINT);
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  EXPECT_FALSE(tableWritten());
+}
+
+// Without any display: no X server needed.
+std::map<std::string, std::string> noDisplay() {
+  return {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+}
+
+TEST(WindowStart, NoDisplayEndsWithOneAndSaysWhy) {
+  TempDir folder;
+  folder.copyGameData();
+  GameProcess game(folder.path(), noDisplay());
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(1));
+  EXPECT_NE(game.standardError().find("Graphics cannot start: no display"), std::string::npos)
+      << game.standardError();
+  // The file check comes first, as on every start.
+  EXPECT_EQ(game.standardOutput(), "Сортировщик ZOMP :\n");
+}
+
+TEST(WindowStart, MissingFilesAreReportedAndTheEndOfInputStandsForEnter) {
+  TempDir folder;
+  folder.copyGameData();
+  fs::remove(folder.path() / "quit.dta");
+  GameProcess game(folder.path(), noDisplay());
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0));
+  EXPECT_EQ(game.standardOutput(),
+            "Сортировщик ZOMP :\n"
+            "В текущем каталоге не найден необходимый файл quit.dta\n"
+            "Press enter\n");
+}
+
+}  // namespace
+}  // namespace zomp::testing
