@@ -27,7 +27,8 @@ void usleepFor(std::chrono::milliseconds pause) {
 }
 
 GameProcess::GameProcess(const std::filesystem::path& directory,
-                         const std::map<std::string, std::string>& environment)
+                         const std::map<std::string, std::string>& environment,
+                         const std::filesystem::path& program)
     : out_(directory / "zomp.out"), err_(directory / "zomp.err") {
   pid_ = fork();
   if (pid_ != 0) return;
@@ -41,7 +42,7 @@ GameProcess::GameProcess(const std::filesystem::path& directory,
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
-  execl(ZOMP_PROGRAM, "zomp", static_cast<char*>(nullptr));
+  execl(program.c_str(), "zomp", static_cast<char*>(nullptr));
   _exit(127);
 }
 

@@ -12,9 +12,11 @@ namespace zomp::testing {
 
 class GameProcess {
  public:
-  // `environment`: variables to set; an empty value removes the variable.
+  // `environment`: variables to set; an empty value removes the variable. The program is the
+  // built game unless another is named (such as the installed command).
   GameProcess(const std::filesystem::path& directory,
-              const std::map<std::string, std::string>& environment);
+              const std::map<std::string, std::string>& environment,
+              const std::filesystem::path& program = ZOMP_PROGRAM);
   ~GameProcess();  // a game still running is killed
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
