@@ -140,6 +140,7 @@ std::string SdlHost::startGraphics() {
     refreshPeriod_ = std::chrono::microseconds(1'000'000 / mode.refresh_rate);
   }
   SDL_StartTextInput();
+  systemCursorShown_ = true;
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   mouseX_ = x;
@@ -272,8 +273,10 @@ void SdlHost::toggleFullscreen() {
 
 void SdlHost::updateSystemCursor() {
   if (!window_) return;
-  const bool over = overScreen(mouseX_, mouseY_, windowSize(), drawableSize());
-  SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
+  const bool shown = !overScreen(mouseX_, mouseY_, windowSize(), drawableSize());
+  if (shown == systemCursorShown_) return;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  systemCursorShown_ = shown;
 }
 
 void SdlHost::presentIfDue() {
@@ -321,7 +324,7 @@ void SdlHost::present() {
 bool SdlHost::keyWaiting() {
   const bool news = pump();
   const bool waiting = !keys_.empty();
-  idle(news || waiting);
+  idle(news);  // a key left waiting is no news: asking again and again must not spin
   return waiting;
 }
 
@@ -369,7 +372,11 @@ void SdlHost::readConsoleLine() {
     // Started from a desktop rather than a terminal: nobody would see the lines.
     std::string message;
     for (const std::string& line : consoleLines_) message += line + '\n';
+    // The box waits for its button out of our reach; nothing needs saving yet, so a stop
+    // signal may end the program right there.
+    endAtOnceOnStop(true);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, windowTitle, message.c_str(), nullptr);
+    endAtOnceOnStop(false);
   }
   consoleLines_.clear();
   for (;;) {

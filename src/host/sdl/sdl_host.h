@@ -60,6 +60,7 @@ class SdlHost : public Host {
   std::uint64_t uploadedVersion_ = ~std::uint64_t{0};
   std::uint64_t polledVersion_ = 0;
   bool redrawNeeded_ = true;
+  bool systemCursorShown_ = true;
   bool cursorVisible_ = false;
   bool presentedCursorVisible_ = false;
   ScreenPoint presentedCursor_{-1, -1};
