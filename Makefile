@@ -19,5 +19,9 @@ play: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+art-sheet: build
+	$(BUILD)/tools/art/zomp-art-sheet $(BUILD)/game $(BUILD)/art-sheet.png
+	@echo "contact sheet: $(BUILD)/art-sheet.png"
+
 clean:
 	rm -rf $(BUILD)

@@ -1,10 +1,127 @@
 #include "screens/high_score_table.h"
 
-namespace zomp {
+#include <unistd.h>
 
-void loadHighScores(HighScoreTable& table) { table = {}; }
-void saveHighScores(const HighScoreTable&) {}
-void insertScore(HighScoreTable&, std::uint16_t) {}
-std::uint16_t scoreFromText(std::string_view) { return 0; }
+#include <cstdint>
+#include <string>
+
+#include "frame/file_names.h"
+#include "frame/file_rename.h"
+#include "frame/runtime_error.h"
+#include "frame/text_file.h"
+#include "screens/top_ten.h"
+
+namespace zomp {
+namespace {
+
+constexpr const char* highScoreFile = "best.dta";
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A name for the new table beside the old one that no entry of the directory has yet.
+std::string freeTemporaryName() {
+  for (int n = 0;; ++n) {
+    std::string name = n == 0 ? "best.tmp" : "best" + std::to_string(n) + ".tmp";
+    if (!resolveFileName(name)) return name;
+  }
+}
+
+}  // namespace
+
+std::uint16_t scoreFromText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == text.size()) return 0;  // no digit
+  // The magnitude is kept below 2^31 + 1, the largest that fits once the sign is applied.
+  constexpr std::int64_t limit = std::int64_t{1} << 31;
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = hexDigit(text[i]);
+    if (digit < 0 || digit >= base) return 0;
+    magnitude = magnitude * base + digit;
+    if (magnitude > limit) return 0;
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value >= limit) return 0;
+  return static_cast<std::uint16_t>(value & 0xFFFF);  // the low 16 bits: -1 is 65535
+}
+
+void loadHighScores(HighScoreTable& table) {
+  table = {};
+  // No file yet is a fresh table of ten empty places; quitting creates the file. A file that
+  // is there but cannot be read stops the program, so that it is never overwritten unread.
+  if (!resolveFileName(highScoreFile)) return;
+  TextFile file = openForReading(highScoreFile);
+  ioCheck();
+  for (int k = 0; k < 10; ++k) {
+    table.names[k] = readLine(file);
+    ioCheck();
+    const std::string scoreLine = readLine(file);
+    ioCheck();
+    table.scores[k] = scoreFromText(scoreLine);
+  }
+  closeFile(file);
+  ioCheck();
+}
+
+void saveHighScores(const HighScoreTable& table) {
+  // The table goes to a new file beside the old one, which only a finished, flushed copy
+  // replaces: a failure at any step leaves the old table as it was.
+  const std::string target = resolveFileName(highScoreFile).value_or(highScoreFile);
+  const std::string temporary = freeTemporaryName();
+  TextFile file = openForWriting(temporary);
+  for (int k = 0; k < 10; ++k) {
+    writeString(file, table.names[k]);
+    endLine(file);
+    writeString(file, std::to_string(table.scores[k]));
+    endLine(file);
+  }
+  flushToDisk(file);
+  closeFile(file);
+  int failure = ioResult();
+  if (failure == 0) {
+    renameFile(temporary, target);
+    failure = ioResult();
+  }
+  if (failure == 0) return;
+  eraseFile(temporary);
+  ioResult();  // the temporary may never have been made
+  const bool directoryWritable = ::access(".", W_OK) == 0;
+  recordIoFailure(directoryWritable ? diskWriteError : accessDenied,
+                  std::string("saving ") + highScoreFile);
+  ioCheck();
+}
+
+void insertScore(HighScoreTable& table, std::uint16_t score) {
+  // The new score goes below the last entry that beats it; equal entries count as beaten.
+  int place = 1;
+  for (int k = 10; k >= 1; --k) {
+    if (table.scores[k - 1] > score) {
+      place = k + 1;
+      break;
+    }
+  }
+  if (place > 10) return;
+  // The entries from that place down move one place lower; the last one leaves the table.
+  for (int k = 10; k > place; --k) {
+    table.names[k - 1] = std::move(table.names[k - 2]);
+    table.scores[k - 1] = table.scores[k - 2];
+  }
+  table.names[place - 1].clear();
+  table.scores[place - 1] = score;
+  enterName(table, place);
+}
 
 }  // namespace zomp

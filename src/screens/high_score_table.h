@@ -9,7 +9,7 @@
 namespace zomp {
 
 struct HighScoreTable {
-  std::array<std::string, 10> names;      // code page 866; index 0 is place 1
+  std::array<std::string, 10> names;  // code page 866; index 0 is place 1
   std::array<std::uint16_t, 10> scores{};
 };
 

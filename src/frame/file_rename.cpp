@@ -1,0 +1,41 @@
+#include "frame/file_rename.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "frame/text_file.h"
+
+namespace zomp {
+namespace {
+
+// The directory entry itself is written out, so that a rename survives a power cut.
+void flushCurrentDirectory() {
+  const int directory = ::open(".", O_RDONLY | O_DIRECTORY);
+  if (directory < 0) return;
+  ::fsync(directory);
+  ::close(directory);
+}
+
+}  // namespace
+
+void renameFile(std::string_view from, std::string_view to) {
+  const std::string source(from), target(to);
+  if (std::rename(source.c_str(), target.c_str()) != 0) {
+    recordIoFailure(errorNumberFor(errno, true), "renaming " + source + " to " + target);
+    return;
+  }
+  flushCurrentDirectory();
+}
+
+void eraseFile(std::string_view name) {
+  const std::string file(name);
+  if (::unlink(file.c_str()) != 0) {  // never a directory
+    recordIoFailure(errorNumberFor(errno, true), "erasing " + file);
+  }
+}
+
+}  // namespace zomp

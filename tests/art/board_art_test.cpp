@@ -1,0 +1,115 @@
+// The board picture leaves black every place where the game puts an image or erases one, so
+// that no drawing leaves a hole in it, and its buttons lie inside their click rectangles.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/picture_reader.h"
+
+namespace zomp::testing {
+namespace {
+
+struct Place {
+  std::string what;
+  Rect rect;
+};
+
+Rect square(int x, int y, int size) {
+  return {x, y, x + size - 1, y + size - 1};
+}
+
+std::vector<Place> drawnPlaces() {
+  std::vector<Place> places;
+  for (int c = 0; c < 3; ++c) {
+    const std::string column = " of column " + std::to_string(c);
+    places.push_back({"wheel" + column, square(201 + 72 * c, 204, 72)});
+    // Queue cells 0 to 7 and the incoming ball (cell 8), erased as 22 x 22 squares.
+    for (int cell = 0; cell <= 8; ++cell) {
+      places.push_back(
+          {"cell " + std::to_string(cell) + column, square(226 + 72 * c, 183 - 21 * cell, 22)});
+    }
+    places.push_back({"first flash" + column, square(226 + 72 * c, 290, 22)});
+    places.push_back({"second flash" + column, square(226 + 72 * c, 340, 22)});
+  }
+  places.push_back({"left store", square(179, 231, 22)});
+  places.push_back({"right store", square(416, 231, 22)});
+  places.push_back({"score field", {452, 128, 515, 147}});
+  places.push_back({"stage label", {483, 158, 523, 168}});
+  places.push_back({"lamp", square(474, 107, 15)});
+  return places;
+}
+
+TEST(BoardArt, BlackBehindEveryPlaceTheGameDrawsOrErases) {
+  const Picture board = readPicture("mdispl.dta", 640, 480);
+  for (const Place& place : drawnPlaces()) {
+    SCOPED_TRACE(place.what);
+    int drawn = 0;
+    for (int y = place.rect.y1; y <= place.rect.y2; ++y) {
+      for (int x = place.rect.x1; x <= place.rect.x2; ++x) drawn += board.at(x, y) != 0;
+    }
+    EXPECT_EQ(drawn, 0);
+  }
+}
+
+// A button lies inside its click rectangle when the rectangle's edge, where a click does not
+// count, runs through one plain colour and the inside shows the button in other colours.
+void expectButtonInside(const Picture& picture, Rect edge) {
+  std::set<std::uint8_t> border;
+  for (int x = edge.x1; x <= edge.x2; ++x) {
+    border.insert(picture.at(x, edge.y1));
+    border.insert(picture.at(x, edge.y2));
+  }
+  for (int y = edge.y1; y <= edge.y2; ++y) {
+    border.insert(picture.at(edge.x1, y));
+    border.insert(picture.at(edge.x2, y));
+  }
+  ASSERT_EQ(border.size(), 1u);
+  std::set<std::uint8_t> inside;
+  for (int y = edge.y1 + 1; y < edge.y2; ++y) {
+    for (int x = edge.x1 + 1; x < edge.x2; ++x) inside.insert(picture.at(x, y));
+  }
+  inside.erase(*border.begin());
+  EXPECT_GE(inside.size(), 2u);
+}
+
+TEST(BoardArt, ButtonsLieInsideTheirClickRectangles) {
+  struct Case {
+    const char* what;
+    const char* file;
+    int width, height, left, top;  // the picture and its place on the screen
+    Rect click;                    // on the screen
+  };
+  const Case cases[] = {
+      {"menu button", "mdispl.dta", 640, 480, 0, 0, {85, 400, 115, 430}},
+      {"start button", "zomp.dta", 201, 156, 220, 160, {350, 260, 400, 310}},
+      {"new game", "menu.dta", 49, 150, 78, 252, {82, 257, 113, 294}},
+      {"top ten", "menu.dta", 49, 150, 78, 252, {82, 294, 113, 328}},
+      {"help", "menu.dta", 49, 150, 78, 252, {82, 328, 113, 362}},
+      {"quit", "menu.dta", 49, 150, 78, 252, {82, 362, 113, 397}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Picture picture = readPicture(c.file, c.width, c.height);
+    expectButtonInside(picture, {c.click.x1 - c.left, c.click.y1 - c.top, c.click.x2 - c.left,
+                                 c.click.y2 - c.top});
+  }
+}
+
+TEST(BoardArt, StoresShowASocketInsideTheirClickRectangles) {
+  // Round each store's ball place the board shows something to click inside the store's
+  // rectangle, left of the left store's ball and right of the right store's.
+  const Picture board = readPicture("mdispl.dta", 640, 480);
+  const Rect handles[] = {{153, 224, 178, 255}, {438, 224, 465, 255}};
+  for (const Rect& r : handles) {
+    std::set<std::uint8_t> colours;
+    for (int y = r.y1; y <= r.y2; ++y) {
+      for (int x = r.x1; x <= r.x2; ++x) colours.insert(board.at(x, y));
+    }
+    EXPECT_GE(colours.size(), 3u);
+  }
+}
+
+}  // namespace
+}  // namespace zomp::testing

@@ -1,0 +1,99 @@
+// The artwork as files: every picture the game reads, with its size and colours.
+#include <gtest/gtest.h>
+
+#include <queue>
+
+#include "art/picture_reader.h"
+
+namespace zomp::testing {
+namespace {
+
+struct FileSize {
+  const char* name;
+  int width, height;
+};
+
+constexpr FileSize pictures[] = {
+    {"mdispl.dta", 640, 480}, {"zomp.dta", 201, 156},    {"head.dta", 68, 68},
+    {"sferes.dta", 22, 84},   {"menu.dta", 49, 150},     {"time.dta", 30, 15},
+    {"kol_gor.dta", 72, 216}, {"kol_30.dta", 72, 216},   {"kol_60.dta", 72, 216},
+    {"lose.dta", 350, 210},   {"top_ten.dta", 202, 274}, {"help.dta", 640, 480},
+    {"signs.dta", 160, 20},   {"stages.dta", 41, 110},
+};
+
+TEST(PictureFiles, EachHasItsExactSizeAndOnlyTheSixteenColours) {
+  for (const auto& [name, width, height] : pictures) {
+    SCOPED_TRACE(name);
+    const std::vector<std::uint8_t> bytes = readGameFile(name);
+    EXPECT_EQ(bytes.size(), static_cast<std::size_t>(width) * height);
+    for (const std::uint8_t colour : bytes) {
+      ASSERT_LE(colour, 15);
+    }
+  }
+  EXPECT_FALSE(readGameFile("quit.dta").empty());
+}
+
+TEST(PictureFiles, HighScoreTableStartsWithTenEmptyPlaces) {
+  const std::vector<std::uint8_t> bytes = readGameFile("best.dta");
+  std::string expected;
+  for (int place = 0; place < 10; ++place) expected += "\r\n0\r\n";
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+}
+
+// Pixels of the see-through colour that cannot reach the picture's edge through that colour:
+// holes where something shows through that was meant to be drawn.
+int enclosedPixels(const Picture& picture, std::uint8_t seeThrough) {
+  std::vector<bool> reached(picture.bytes.size());
+  std::queue<std::pair<int, int>> open;
+  auto visit = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
+    const std::size_t i = static_cast<std::size_t>(y) * picture.width + x;
+    if (reached[i] || picture.bytes[i] != seeThrough) return;
+    reached[i] = true;
+    open.emplace(x, y);
+  };
+  for (int x = 0; x < picture.width; ++x) visit(x, 0), visit(x, picture.height - 1);
+  for (int y = 0; y < picture.height; ++y) visit(0, y), visit(picture.width - 1, y);
+  while (!open.empty()) {
+    const auto [x, y] = open.front();
+    open.pop();
+    visit(x + 1, y), visit(x - 1, y), visit(x, y + 1), visit(x, y - 1);
+  }
+  int enclosed = 0;
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    enclosed += picture.bytes[i] == seeThrough && !reached[i];
+  }
+  return enclosed;
+}
+
+TEST(PictureFiles, SeeThroughColoursShowOnlyRoundTheEdges) {
+  // The lose picture lets its brown frame show through its yellow, the menu the board through
+  // its black; both only round their outline, never through holes in what they show.
+  struct Case {
+    const char* name;
+    int width, height;
+    std::uint8_t seeThrough;
+    Rect solid;  // a part that must be fully drawn
+  };
+  const Case cases[] = {
+      {"lose.dta", 350, 210, 14, {20, 20, 330, 190}},
+      {"menu.dta", 49, 150, 0, {1, 1, 47, 148}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Picture picture = readPicture(c.name, c.width, c.height);
+    EXPECT_EQ(enclosedPixels(picture, c.seeThrough), 0);
+    int seen = 0;
+    for (int y = c.solid.y1; y <= c.solid.y2; ++y) {
+      for (int x = c.solid.x1; x <= c.solid.x2; ++x) seen += picture.at(x, y) == c.seeThrough;
+    }
+    EXPECT_EQ(seen, 0);
+  }
+  // The lose frame does show: some yellow lies along the picture's edge.
+  const Picture lose = readPicture("lose.dta", 350, 210);
+  EXPECT_EQ(lose.at(0, 0), 14);
+  EXPECT_EQ(lose.at(349, 105), 14);
+}
+
+}  // namespace
+}  // namespace zomp::testing

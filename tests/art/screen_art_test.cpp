@@ -1,0 +1,88 @@
+// The pictures of the screens fit what the game draws over them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "art/picture_reader.h"
+
+namespace zomp::testing {
+namespace {
+
+// The head as each of the title screen's four motions shows it.
+Picture headInMotion(const Picture& head, int motion) {
+  Picture shown = head;
+  for (int r = 0; r < 68; ++r) {
+    for (int c = 0; c < 68; ++c) {
+      int x = c, y = r;
+      if (motion == 2) x = 67 - r, y = c;
+      if (motion == 3) x = c, y = 67 - r;
+      if (motion == 4) x = r, y = c;
+      shown.bytes[static_cast<std::size_t>(y) * 68 + x] = head.at(c, r);
+    }
+  }
+  return shown;
+}
+
+TEST(ScreenArt, HeadLooksDifferentInEachOfItsFourMotions) {
+  const Picture head = readPicture("head.dta", 68, 68);
+  for (int a = 1; a <= 4; ++a) {
+    for (int b = a + 1; b <= 4; ++b) {
+      EXPECT_NE(headInMotion(head, a), headInMotion(head, b)) << "motions " << a << " and " << b;
+    }
+  }
+  // Before the first click the logo shows the head as stored.
+  const Picture logo = readPicture("zomp.dta", 201, 156);
+  EXPECT_EQ(logo.piece(254 - 220, 161 - 160, 68, 68), head);
+}
+
+TEST(ScreenArt, BankPiecesAreAllDifferent) {
+  struct Case {
+    const char* file;
+    int width, height, pieceWidth, pieceHeight, count;
+    bool across;
+  };
+  const Case cases[] = {
+      {"signs.dta", 160, 20, 16, 20, 10, true},
+      {"stages.dta", 41, 110, 41, 11, 10, false},
+      {"time.dta", 30, 15, 15, 15, 2, true},
+      {"sferes.dta", 22, 84, 21, 21, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Picture picture = readPicture(c.file, c.width, c.height);
+    std::vector<Picture> pieces;
+    for (int i = 0; i < c.count; ++i) {
+      pieces.push_back(picture.piece(c.across ? c.pieceWidth * i : 0,
+                                     c.across ? 0 : c.pieceHeight * i, c.pieceWidth,
+                                     c.pieceHeight));
+      for (int j = 0; j < i; ++j) EXPECT_NE(pieces[i], pieces[j]) << i << " and " << j;
+    }
+  }
+}
+
+TEST(ScreenArt, TopTenRowsTakeNamesAndScores) {
+  const Picture table = readPicture("top_ten.dta", 202, 274);
+  const Picture digits = readPicture("signs.dta", 160, 20);
+  auto at = [&](int x, int y) { return table.at(x - 200, y - 117); };
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k + 1);
+    const int nameY = 153 + 23 * k, digitY = 150 + 23 * k;
+    // White wherever a name's characters, the editor's bars and its cursor go.
+    int notWhite = 0;
+    for (int y = nameY; y <= nameY + 15; ++y) {
+      for (int x = 231; x <= 311; ++x) notWhite += at(x, y) != 15;
+    }
+    EXPECT_EQ(notWhite, 0);
+    // Under the score's digits (up to five, the last at x 379) the cell has the digits'
+    // background, so a shorter score leaves no seam.
+    int seams = 0;
+    for (int y = digitY; y < digitY + 20; ++y) {
+      for (int x = 379 - 16 * 4; x < 379 + 16; ++x) seams += at(x, y) != digits.at(0, 0);
+    }
+    EXPECT_EQ(seams, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zomp::testing

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "fixtures/picture_writer.h"
+#include "screens/high_score_table.h"
+#include "screens/screen_fixture.h"
+#include "support/temp_dir.h"
+
+namespace zomp {
+namespace {
+
+using Scores = std::array<std::uint16_t, 10>;
+using Names = std::array<std::string, 10>;
+
+struct Insertion {
+  Scores before;
+  int score;
+  Scores after;
+  Names names;  // the player types "NEW" for a new entry
+};
+
+constexpr Scores sample{500, 400, 300, 300, 200, 100, 90, 80, 70, 60};
+const Names sampleNames{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+
+TEST(InsertScore, TakesThePlaceBelowTheLastBetterScoreAndPushesTheRestDown) {
+  const Insertion cases[] = {
+      {sample,
+       600,
+       {600, 500, 400, 300, 300, 200, 100, 90, 80, 70},
+       {"NEW", "A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+      {sample,
+       500,
+       {500, 500, 400, 300, 300, 200, 100, 90, 80, 70},
+       {"NEW", "A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+      {sample,
+       300,
+       {500, 400, 300, 300, 300, 200, 100, 90, 80, 70},
+       {"A", "B", "NEW", "C", "D", "E", "F", "G", "H", "I"}},
+      {sample,
+       65,
+       {500, 400, 300, 300, 200, 100, 90, 80, 70, 65},
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "NEW"}},
+      {sample,
+       60,
+       {500, 400, 300, 300, 200, 100, 90, 80, 70, 60},
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "NEW"}},
+      {sample, 59, sample, sampleNames},
+      {sample, 0, sample, sampleNames},
+      {{9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+       0,
+       {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "NEW"}},
+      {{}, 0, {}, {"NEW", "A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+  };
+  testing::TempDir dir;
+  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+  const testing::PlainDigits digits;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "score " << c.score);
+    testing::FakeHost machine;
+    testing::startGraphics();
+    machine.keysAt(machine.clockMs + 100, {'N', 'E', 'W', 13});
+    HighScoreTable table{sampleNames, c.before};
+    const auto screenBefore = machine.screen.version;
+    insertScore(table, static_cast<std::uint16_t>(c.score));
+    EXPECT_EQ(table.scores, c.after);
+    EXPECT_EQ(table.names, c.names);
+    // No place, no screen: the table is neither drawn nor asks for a name.
+    EXPECT_EQ(machine.screen.version == screenBefore, c.names == sampleNames);
+  }
+}
+
+}  // namespace
+}  // namespace zomp

@@ -1,0 +1,192 @@
+// The game board: glass tubes over a housing with the wheel window and the two store
+// sockets, chutes under the wheels, the instrument panel, a legend and the menu button.
+// Every place where the game puts an image or erases a ball is left black.
+#include "canvas.h"
+#include "geometry.h"
+#include "palette_roles.h"
+#include "pictures.h"
+
+namespace zomp::art {
+namespace {
+
+constexpr int tubeTop = 8;
+
+void drawBackground(Canvas& board) {
+  // Perforated dark metal, with a raised edge round the screen.
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (x % 4 == 1 && y % 4 == 1) board.set(x, y, 8);
+    }
+  }
+  board.bevel(0, 0, 639, 479, 7, 8, 2);
+}
+
+void plate(Canvas& board, int x1, int y1, int x2, int y2, std::uint8_t face = 7) {
+  board.fillRect(x1, y1, x2, y2, face);
+  board.bevel(x1, y1, x2, y2, 15, 8, 2);
+}
+
+void well(Canvas& board, int x1, int y1, int x2, int y2) {
+  // A sunken black opening whose inside is (x1, y1)-(x2, y2).
+  board.fillRect(x1, y1, x2, y2, 0);
+  board.bevel(x1 - 2, y1 - 2, x2 + 2, y2 + 2, 8, 15, 2);
+}
+
+void glassWalls(Canvas& board, int column, int top, int bottom, bool bright) {
+  const Hue& hue = columnHues[column];
+  const int inner = ballX(column);
+  const std::uint8_t light = bright ? hue.light : hue.dark;
+  for (int y = top; y <= bottom; ++y) {
+    board.set(inner - 4, y, hue.dark);
+    board.set(inner - 3, y, light);
+    board.set(inner - 2, y, bright && y % 2 == 0 ? 15 : light);
+    board.set(inner - 1, y, hue.dark);
+    board.set(inner + 22, y, hue.dark);
+    board.set(inner + 23, y, light);
+    board.set(inner + 24, y, light);
+    board.set(inner + 25, y, hue.dark);
+  }
+  board.fillRect(inner, top, inner + 21, bottom, 0);
+}
+
+void drawTube(Canvas& board, int column) {
+  const int inner = ballX(column);
+  glassWalls(board, column, tubeTop + 6, wheelTop - 1, true);
+  // A cap over the place where the next ball waits.
+  plate(board, inner - 8, tubeTop - 2, inner + 29, tubeTop + 5);
+  board.fillRect(inner + 4, tubeTop + 2, inner + 17, tubeTop + 5, 0);
+  // Cell marks beside the tube; the eighth cell, which loses the game, in red.
+  for (int cell = 0; cell <= 7; ++cell) {
+    const int y = queueCellY(cell);
+    board.fillRect(inner - 8, y, inner - 6, y, 7);
+    board.fillRect(inner + 27, y, inner + 29, y, 7);
+  }
+  const int fullTop = queueCellY(7), fullBottom = queueCellY(7) + 20;
+  board.fillRect(inner - 8, fullTop, inner - 7, fullBottom, 12);
+  board.fillRect(inner + 28, fullTop, inner + 29, fullBottom, 12);
+  // The gate between the waiting ball and the queue.
+  board.fillRect(inner - 4, queueCellY(7), inner - 1, queueCellY(7), 14);
+  board.fillRect(inner + 22, queueCellY(7), inner + 25, queueCellY(7), 14);
+}
+
+void drawChute(Canvas& board, int column) {
+  const int inner = ballX(column);
+  const int bottom = secondFlashY + 27;
+  glassWalls(board, column, wheelTop + wheelSize + 1, bottom, false);
+  // The bin at the end shows which balls this wheel sorts out: its own colour and the joker.
+  plate(board, inner - 8, bottom + 1, inner + 29, bottom + 26);
+  board.fillRect(inner - 2, bottom + 3, inner + 23, bottom + 22, 0);
+  const Hue& hue = columnHues[column];
+  board.sphere(inner + 5, bottom + 12.5, 5.5, {hue.dark, hue.light, hue.light, hue.glint});
+  board.sphere(inner + 17, bottom + 12.5, 5.5, {8, 7, 15, 15});
+  board.star(inner + 17, bottom + 13, 4.2, 1.8, 13);
+}
+
+void drawSocket(Canvas& board, Point place, bool left) {
+  // A tray over the store's click rectangle, holding the ball's socket and a button with an
+  // arrow back into the wheel.
+  const int trayLeft = left ? 153 : place.x, trayRight = left ? place.x + 21 : 465;
+  board.fillRect(trayLeft, 224, trayRight, 255, 8);
+  board.bevel(trayLeft - 1, 223, trayRight + 1, 256, 0, 15, 1);
+  board.fillRect(place.x - 1, place.y - 1, place.x + 22, place.y + 22, 7);
+  board.fillRect(place.x, place.y, place.x + 21, place.y + 21, 0);
+  const int buttonLeft = left ? 157 : place.x + 28;
+  const int buttonRight = buttonLeft + 15;
+  board.fillRect(buttonLeft, 233, buttonRight, 250, 14);
+  board.bevel(buttonLeft, 233, buttonRight, 250, 15, 6, 1);
+  const double tip = left ? buttonRight - 3 : buttonLeft + 3;
+  const double tail = left ? buttonLeft + 3 : buttonRight - 3;
+  const double head = left ? tip - 5 : tip + 5;
+  board.thickLine(tail, 241.5, head, 241.5, 2.2, 6);
+  board.polygon({{tip, 241.5}, {head, 236.5}, {head, 246.5}}, 6);
+}
+
+void drawHousing(Canvas& board) {
+  plate(board, 150, 194, 470, 286);
+  drawSocket(board, leftStore, true);
+  drawSocket(board, rightStore, false);
+  well(board, wheelLeft(0), wheelTop, wheelLeft(2) + wheelSize - 1, wheelTop + wheelSize - 1);
+  // Coloured bands over each wheel tell whose wheel it is.
+  for (int column = 0; column < 3; ++column) {
+    const Hue& hue = columnHues[column];
+    board.fillRect(wheelLeft(column) + 2, 197, wheelLeft(column) + 69, 199, hue.light);
+    board.fillRect(wheelLeft(column) + 2, 281, wheelLeft(column) + 69, 283, hue.light);
+  }
+  // The sockets open into the wheel window.
+  board.fillRect(leftStore.x, leftStore.y, wheelLeft(0), leftStore.y + 21, 0);
+  board.fillRect(wheelLeft(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
+                 0);
+  board.centredText(177, 262, cp("СКЛАД"), 8);
+  board.centredText(441, 262, cp("СКЛАД"), 8);
+}
+
+void drawPanel(Canvas& board) {
+  plate(board, 440, 94, 606, 182);
+  board.disc(lampPlace.x + 7, lampPlace.y + 7, 10.5, 15);
+  board.disc(lampPlace.x + 7.5, lampPlace.y + 7.5, 10, 8);
+  board.fillRect(lampPlace.x, lampPlace.y, lampPlace.x + 14, lampPlace.y + 14, 0);
+  board.text(500, lampPlace.y + 4, cp("ТАКТ"), 1);
+  well(board, scoreField.x, scoreField.y, scoreField.x + 63, scoreField.y + 19);
+  board.text(526, scoreField.y + 6, cp("ОЧКИ"), 1);
+  well(board, stagePlace.x, stagePlace.y, stagePlace.x + 40, stagePlace.y + 10);
+  board.text(530, stagePlace.y + 2, cp("УРОВЕНЬ"), 1);
+}
+
+void drawLegend(Canvas& board) {
+  plate(board, 480, 300, 626, 414);
+  board.text(490, 308, cp("СОРТИРОВКА"), 1);
+  board.fillRect(490, 318, 570, 318, 8);
+  const char* where[4] = {"в левое", "в среднее", "в правое", "в любое"};
+  for (int colour = 1; colour <= 4; ++colour) {
+    const int y = 300 + 24 * colour - 1;
+    board.fillRect(489, y - 1, 511, y + 21, 0);
+    drawBall(board, 490, y, colour);
+    board.text(518, y + 7, cp(where[colour - 1]), colour == 4 ? 5 : columnHues[colour - 1].dark);
+  }
+}
+
+void drawTitle(Canvas& board) {
+  board.shadowText(22, 20, "ZOMP", 14, 6, 3);
+  board.text(22, 50, cp("СОРТИРОВЩИК"), 7);
+  for (int colour = 1; colour <= 4; ++colour) drawBall(board, 10 + 24 * colour, 68, colour);
+  const char* lines[] = {"Левая кнопка:",   " против часовой", "Правая кнопка:", " по часовой",
+                         "Пробел: очистка", " колёс, -25",     "Esc: меню"};
+  int y = 108;
+  for (const char* line : lines) {
+    board.text(14, y, cp(line), line[0] == ' ' ? 7 : 15);
+    y += line[0] == ' ' ? 14 : 10;
+  }
+}
+
+void drawMenuButton(Canvas& board) {
+  const auto [left, top, right, bottom] = menuButton;
+  plate(board, left - 14, top - 8, right + 14, bottom + 20, 8);
+  board.fillRect(left + 1, top + 1, right - 1, bottom - 1, 7);
+  board.bevel(left + 1, top + 1, right - 1, bottom - 1, 15, 0, 2);
+  board.bevel(left + 3, top + 3, right - 3, bottom - 3, 7, 8, 1);
+  for (int bar = 0; bar < 3; ++bar) {
+    const int y = top + 8 + 6 * bar;
+    board.fillRect(left + 8, y, right - 8, y + 1, 1);
+  }
+  board.centredText((left + right) / 2 + 1, bottom + 6, cp("МЕНЮ"), 15);
+}
+
+}  // namespace
+
+Canvas makeBoard() {
+  Canvas board(640, 480);
+  drawBackground(board);
+  drawTitle(board);
+  drawHousing(board);
+  for (int column = 0; column < 3; ++column) drawTube(board, column), drawChute(board, column);
+  // The machine's foot, on which the three bins stand.
+  plate(board, 196, secondFlashY + 54, 424, secondFlashY + 66);
+  for (int x = 206; x <= 414; x += 104)
+    board.disc(x, secondFlashY + 60, 2, 8), board.set(x - 1, secondFlashY + 59, 15);
+  drawPanel(board);
+  drawLegend(board);
+  drawMenuButton(board);
+  return board;
+}
+
+}  // namespace zomp::art

@@ -1,0 +1,72 @@
+// The end of a game: a red plate with an overflowing tube. Yellow is not drawn by the game,
+// so the brown frame shows through round the plate; no other part uses yellow.
+#include "canvas.h"
+#include "pictures.h"
+
+namespace zomp::art {
+namespace {
+
+constexpr std::uint8_t see = 14;  // not drawn: the frame behind shows
+
+void smallBall(Canvas& canvas, double cx, double cy, int colour) {
+  const std::vector<std::uint8_t> shades[4] = {
+      {1, 9, 9, 11}, {2, 10, 10, 15}, {4, 12, 12, 15}, {8, 7, 15, 15}};
+  canvas.sphere(cx, cy, 6.2, shades[colour - 1]);
+  if (colour == 4) canvas.star(cx, cy + 0.5, 4.5, 1.9, 13);
+}
+
+}  // namespace
+
+Canvas makeLose() {
+  Canvas lose(350, 210, see);
+  // The plate, with cut corners, leaves a margin of frame round it.
+  const std::vector<std::pair<double, double>> outline = {
+      {14, 4}, {335, 4}, {345, 14}, {345, 195}, {335, 205}, {14, 205}, {4, 195}, {4, 14}};
+  lose.polygon(outline, 0);
+  lose.polygon({{15, 6}, {334, 6}, {343, 15}, {343, 194}, {334, 203}, {15, 203}, {6, 194}, {6, 15}},
+               4);
+  lose.polygon({{17, 9}, {332, 9}, {340, 17}, {340, 192}, {332, 200}, {17, 200}, {9, 192}, {9, 17}},
+               0);
+  lose.polygon(
+      {{18, 11}, {331, 11}, {338, 18}, {338, 191}, {331, 198}, {18, 198}, {11, 191}, {11, 18}}, 4);
+  for (int y = 11; y < 198; ++y) {
+    for (int x = 11; x < 339; ++x) {
+      if (lose.at(x, y) == 4 && dither(x, y, (y - 11) / 260.0)) lose.set(x, y, 0);
+    }
+  }
+
+  const std::string over = cp("ИГРА ОКОНЧЕНА");
+  lose.text(175 - textWidth(over, 3) / 2 + 2, 22, over, 0, 3);
+  lose.text(175 - textWidth(over, 3) / 2, 20, over, 15, 3);
+  lose.fillRect(24, 50, 325, 51, 12);
+
+  // A tube holding eight balls, the ninth bouncing off its top.
+  const int tubeLeft = 36, tubeRight = 52, tubeTop = 78, tubeBottom = 190;
+  lose.fillRect(tubeLeft - 3, tubeTop, tubeRight + 3, tubeBottom + 3, 8);
+  lose.fillRect(tubeLeft - 2, tubeTop, tubeRight + 2, tubeBottom + 2, 12);
+  lose.fillRect(tubeLeft, tubeTop, tubeRight, tubeBottom, 0);
+  const int colours[8] = {2, 1, 3, 4, 1, 2, 3, 1};
+  for (int i = 0; i < 8; ++i) smallBall(lose, 44.5, tubeBottom - 6.5 - 14 * i, colours[i]);
+  smallBall(lose, 62, 64, 2);
+  lose.line(50, 72, 55, 69, 15);
+  lose.line(68, 57, 72, 52, 15);
+  lose.line(70, 62, 76, 61, 15);
+  lose.text(80, 58, "!", 15, 2);
+
+  const char* lines[] = {
+      "Колонна переполнена:", "в ней восемь шаров,",   "а сверху пришли новые.", "",
+      "The column is full:",  "eight balls in it and", "new ones arrived."};
+  int y = 74;
+  for (const char* line : lines) {
+    lose.text(96, y, cp(line), line[0] >= 'A' && line[0] <= 'z' ? 7 : 15);
+    y += 13;
+  }
+  const std::string key = cp("Нажмите любую клавишу");
+  lose.fillRect(96, 172, 96 + textWidth(key) + 5, 186, 12);
+  lose.bevel(96, 172, 96 + textWidth(key) + 5, 186, 15, 4, 1);
+  lose.text(99, 176, key, 0);
+  lose.text(98, 175, key, 15);
+  return lose;
+}
+
+}  // namespace zomp::art

@@ -1,0 +1,87 @@
+#include "review_scenes.h"
+
+#include "geometry.h"
+
+namespace zomp::art {
+namespace {
+
+// A piece of a bank picture, as the game captures it.
+Canvas piece(const Canvas& picture, int x, int y, int width, int height) {
+  Canvas out(width, height);
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) out.set(c, r, picture.at(x + c, y + r));
+  }
+  return out;
+}
+
+void putOr(Canvas& screen, const Canvas& image, int x, int y) {
+  for (int r = 0; r < image.height(); ++r) {
+    for (int c = 0; c < image.width(); ++c) {
+      screen.set(x + c, y + r, screen.at(x + c, y + r) | image.at(c, r));
+    }
+  }
+}
+
+}  // namespace
+
+Canvas boardInPlay(const std::map<std::string, Canvas>& pictures) {
+  Canvas screen(640, 480);
+  screen.blit(pictures.at("mdispl.dta"), 0, 0, 0);
+  auto ball = [&](int colour) {
+    return piece(pictures.at("sferes.dta"), 0, 21 * (colour - 1), 21, 21);
+  };
+  const char* poses[3] = {"kol_gor.dta", "kol_30.dta", "kol_60.dta"};
+  const int wheelBalls[3][4] = {{1, 4, 0, 2}, {3, 0, 2, 1}, {0, 3, 1, 0}};
+  for (int column = 0; column < 3; ++column) {
+    const int pose = column;
+    screen.blit(piece(pictures.at(poses[pose]), 0, 72 * column, 72, 72), wheelLeft(column),
+                wheelTop);
+    for (int slot = 0; slot < 4; ++slot) {
+      if (!wheelBalls[column][slot]) continue;
+      const Point place = slotPositions[pose][slot];
+      putOr(screen, ball(wheelBalls[column][slot]), wheelLeft(column) + place.x, place.y);
+    }
+  }
+  const int queues[3][8] = {{2, 3, 1, 4, 2, 0}, {1, 1, 3, 0}, {2, 4, 3, 1, 1, 2, 3, 0}};
+  for (int column = 0; column < 3; ++column) {
+    for (int cell = 0; cell < 8 && queues[column][cell]; ++cell) {
+      screen.blit(ball(queues[column][cell]), ballX(column), queueCellY(cell));
+    }
+    screen.blit(ball(column + 1), ballX(column), 15);
+  }
+  screen.blit(ball(3), leftStore.x, leftStore.y);
+  screen.blit(ball(1), ballX(1), firstFlashY);
+  const int digits[4] = {0, 2, 4, 7};
+  for (int i = 0; i < 4; ++i) {
+    screen.blit(piece(pictures.at("signs.dta"), 16 * digits[i], 0, 16, 20), scoreField.x + 16 * i,
+                scoreField.y);
+  }
+  screen.blit(piece(pictures.at("stages.dta"), 0, 22, 41, 11), stagePlace.x, stagePlace.y);
+  screen.blit(piece(pictures.at("time.dta"), 0, 0, 15, 15), lampPlace.x, lampPlace.y);
+  screen.blit(pictures.at("menu.dta"), 78, 252, 0);
+  return screen;
+}
+
+// The top ten as the game fills it: names in black, scores right-aligned on x 379, and the
+// name editor's cursor in the first row.
+Canvas topTenInUse(const std::map<std::string, Canvas>& pictures) {
+  Canvas screen(202, 274);
+  screen.blit(pictures.at("top_ten.dta"), 0, 0);
+  const char* names[10] = {"",      "Anna", "Boris", "Vera", "Gleb",
+                           "Dasha", "Egor", "Zoya",  "Ivan", "Kira"};
+  const int scores[10] = {1234, 980, 815, 700, 512, 433, 250, 99, 42, 0};
+  for (int k = 0; k < 10; ++k) {
+    screen.text(231 - 200, 153 + 23 * k - 117, names[k], 0);
+    const std::string digits = std::to_string(scores[k]);
+    for (std::size_t j = 0; j < digits.size(); ++j) {
+      const int x = 379 - 16 * static_cast<int>(digits.size() - 1 - j) - 200;
+      screen.blit(piece(pictures.at("signs.dta"), 16 * (digits[j] - '0'), 0, 16, 20), x,
+                  150 + 23 * k - 117);
+    }
+  }
+  screen.text(231 - 200, 153 - 117, cp("Зоя"), 0);
+  for (int s = 1; s <= 10; ++s) screen.set(231 + 30 + 5 - 200, 153 + s - 117, s <= 6 ? 15 : 8);
+  return screen;
+}
+
+}  // namespace zomp::art

@@ -1,0 +1,67 @@
+// The table of the ten best: a header and ten rows, each with the place, a white name cell
+// (names are written black at x 231, y 153 + 23k) and a black cell for the score digits
+// (right-aligned, the last at x 379, their tops at y 150 + 23k).
+#include "canvas.h"
+#include "pictures.h"
+
+namespace zomp::art {
+namespace {
+
+// Screen places, on the picture drawn at (200, 117).
+constexpr int left = 200, top = 117;
+constexpr int rowTop(int k) {
+  return 150 + 23 * k - top;
+}
+constexpr int nameLeft = 229 - left, nameRight = 312 - left;
+constexpr int scoreLeft = 314 - left, scoreRight = 395 - left;
+
+void cup(Canvas& canvas, double cx, double cy) {
+  canvas.ring(cx - 6, cy - 2, 1.5, 3, 6);
+  canvas.ring(cx + 6, cy - 2, 1.5, 3, 6);
+  canvas.polygon(
+      {{cx - 6, cy - 7}, {cx + 6, cy - 7}, {cx + 4, cy + 1}, {cx, cy + 3}, {cx - 4, cy + 1}}, 14);
+  canvas.fillRect(int(cx) - 1, int(cy) + 3, int(cx), int(cy) + 5, 6);
+  canvas.fillRect(int(cx) - 4, int(cy) + 6, int(cx) + 3, int(cy) + 7, 14);
+}
+
+}  // namespace
+
+Canvas makeTopTen() {
+  Canvas table(202, 274, 1);
+  for (int y = 0; y < 274; ++y) {
+    for (int x = 0; x < 202; ++x) {
+      if (dither(x, y, 0.25 + y / 600.0)) table.set(x, y, 0);
+    }
+  }
+  table.bevel(0, 0, 201, 273, 9, 0, 1);
+  table.bevel(1, 1, 200, 272, 11, 1, 1);
+
+  // Header.
+  const std::string best = cp("ЛУЧШИЕ");
+  table.text(101 - textWidth(best, 2) / 2 + 1, 6, best, 6, 2);
+  table.text(101 - textWidth(best, 2) / 2, 5, best, 14, 2);
+  table.centredText(101, 23, cp("десять игроков"), 11);
+  cup(table, 22, 15);
+  cup(table, 180, 15);
+
+  for (int k = 0; k < 10; ++k) {
+    const int y1 = rowTop(k), y2 = y1 + 19;
+    const std::string place = std::to_string(k + 1);
+    const std::uint8_t placeColour = k == 0 ? 14 : k < 3 ? 15 : 7;
+    table.text(24 - textWidth(place), y1 + 6, place, placeColour);
+    // The name cell: white, sunken.
+    table.fillRect(nameLeft, y1, nameRight, y2, 15);
+    table.frameRect(nameLeft - 1, y1 - 1, nameRight + 1, y2 + 1, 8);
+    table.fillRect(nameLeft - 1, y2 + 1, nameRight + 1, y2 + 1, 9);
+    table.fillRect(nameRight + 1, y1 - 1, nameRight + 1, y2 + 1, 9);
+    // The score cell: black, like the score field of the board.
+    table.fillRect(scoreLeft, y1, scoreRight, y2, 0);
+    table.frameRect(scoreLeft - 1, y1 - 1, scoreRight + 1, y2 + 1, 8);
+    table.fillRect(scoreLeft - 1, y2 + 1, scoreRight + 1, y2 + 1, 9);
+    table.fillRect(scoreRight + 1, y1 - 1, scoreRight + 1, y2 + 1, 9);
+  }
+  table.centredText(101, 262, "ZOMP", 9);
+  return table;
+}
+
+}  // namespace zomp::art
