@@ -19,6 +19,13 @@ bool Screenshot::blackAt(int x, int y) const {
   return rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0;
 }
 
+bool Screenshot::sameAt(const Screenshot& other, int x, int y) const {
+  if (width != other.width || height != other.height) return false;
+  if (x < 0 || y < 0 || x >= width || y >= height) return true;
+  const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+  return rgb[i] == other.rgb[i] && rgb[i + 1] == other.rgb[i + 1] && rgb[i + 2] == other.rgb[i + 2];
+}
+
 int GameView::screenX(int gameX) const {
   return windowX + rect.x + static_cast<int>((gameX + 0.5) * rect.width / screenWidth);
 }
@@ -35,6 +42,17 @@ int GameView::litPixels(const Screenshot& shot, int left, int top, int right, in
     }
   }
   return lit;
+}
+
+int GameView::changedPixels(const Screenshot& before, const Screenshot& after, int left, int top,
+                            int right, int bottom) const {
+  int changed = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      changed += !before.sameAt(after, screenX(x) - windowX, screenY(y) - windowY);
+    }
+  }
+  return changed;
 }
 
 VirtualDisplay::VirtualDisplay() {

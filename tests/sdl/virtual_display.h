@@ -18,6 +18,7 @@ struct Screenshot {
   std::vector<std::uint8_t> rgb;  // three bytes a pixel, row by row
 
   bool blackAt(int x, int y) const;
+  bool sameAt(const Screenshot& other, int x, int y) const;
 };
 
 // Where the window shows the game on the X screen.
@@ -32,6 +33,9 @@ struct GameView {
   // Game pixels in [left, right) x [top, bottom) shown in a colour other than black, on a
   // screenshot of the window.
   int litPixels(const Screenshot& shot, int left, int top, int right, int bottom) const;
+  // Game pixels in the same rectangle shown differently on two screenshots of the window.
+  int changedPixels(const Screenshot& before, const Screenshot& after, int left, int top, int right,
+                    int bottom) const;
 };
 
 class VirtualDisplay {

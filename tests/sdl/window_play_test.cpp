@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "game_process.h"
 #include "support/temp_dir.h"
@@ -42,12 +44,27 @@ class WindowPlay : public ::testing::Test {
   void SetUp() override {
     if (!display.started()) GTEST_SKIP() << "no X server could be started (Xvfb)";
     folder.copyGameData();
+    writeTable();
     // An old time stamp on the table shows whether the game wrote it.
     fs::last_write_time(table(), fs::last_write_time(table()) - std::chrono::hours(24));
     tableStamp = fs::last_write_time(table());
   }
 
   fs::path table() const { return folder.path() / "best.dta"; }
+  // A full table, so that quitting with a score of 0 takes no place and asks no name.
+  void writeTable() {
+    for (int place = 1; place <= 10; ++place) {
+      tableText +=
+          "P" + std::to_string(place) + "\r\n" + std::to_string(1100 - 100 * place) + "\r\n";
+    }
+    std::ofstream(table(), std::ios::binary) << tableText;
+  }
+  std::string tableOnDisk() const {
+    std::ifstream in(table(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
   bool tableWritten() const { return fs::last_write_time(table()) != tableStamp; }
 
   // Starts the game and plays it up to the board, one click on the title's start rectangle.
@@ -72,6 +89,7 @@ class WindowPlay : public ::testing::Test {
   VirtualDisplay display;
   TempDir folder;
   fs::file_time_type tableStamp;
+  std::string tableText;
 };
 
 TEST_F(WindowPlay, StartThenEscAndQuitFromTheMenuWritesTheTableAndEndsWithZero) {
@@ -80,16 +98,16 @@ TEST_F(WindowPlay, StartThenEscAndQuitFromTheMenuWritesTheTableAndEndsWithZero) 
   if (HasFailure()) return;
 
   const Screenshot board = display.screenshot(view);
-  const int boardMenuArea = view.litPixels(board, menuLeft, menuTop, menuRight, menuBottom);
   display.key("Escape");
   ASSERT_TRUE(eventually([&] {
-    return view.litPixels(display.screenshot(view), menuLeft, menuTop, menuRight, menuBottom) !=
-           boardMenuArea;
+    return view.changedPixels(board, display.screenshot(view), menuLeft, menuTop, menuRight,
+                              menuBottom) > 500;
   })) << "the menu does not open";
   display.click(view, 97, 380);
 
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_TRUE(tableWritten());
+  EXPECT_EQ(tableOnDisk(), tableText);
 }
 
 TEST_F(WindowPlay, TerminationDuringPlaySavesTheTableAndEndsWithZero) {
@@ -100,6 +118,7 @@ TEST_F(WindowPlay, TerminationDuringPlaySavesTheTableAndEndsWithZero) {
   game.signal(SIGTERM);
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_TRUE(tableWritten());
+  EXPECT_EQ(tableOnDisk(), tableText);
 }
 
 TEST_F(WindowPlay, TerminationOnTheTitleEndsWithZeroAndLeavesTheTable) {
