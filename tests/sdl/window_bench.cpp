@@ -64,10 +64,15 @@ class WatchedHost : public zomp::sdl::SdlHost {
   std::vector<Wall::time_point> spawns_;
 };
 
-double processSeconds() {
+double cpuSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// The game's share: the whole process but the thread that plays the player.
+double gameSeconds() {
+  return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 struct Row {
@@ -118,7 +123,7 @@ class Player {
   }
 
   void measureCpu(const std::string& screen) {
-    const double cpu = processSeconds();
+    const double cpu = gameSeconds();
     const auto start = Wall::now();
     rest(10s);
     const double wall = std::chrono::duration<double>(Wall::now() - start).count();
@@ -128,7 +133,7 @@ class Player {
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.2f %% of one core over %.0f s",
-                  100 * (processSeconds() - cpu) / wall, wall);
+                  100 * (gameSeconds() - cpu) / wall, wall);
     rows_.push_back({"CPU, " + screen, text});
   }
 

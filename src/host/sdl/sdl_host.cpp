@@ -22,7 +22,11 @@ namespace zomp::sdl {
 namespace {
 
 constexpr const char* windowTitle = "Сортировщик ZOMP";
-constexpr auto idleSleep = std::chrono::milliseconds(2);
+// A busy wait of the program sleeps this long at every second question that brings nothing
+// new: the game loop asks the mouse and the keyboard once each a pass, so a quiet pass
+// takes about this long and its timers are served well within a hundredth of a second.
+constexpr auto idleSleep = std::chrono::milliseconds(3);
+constexpr auto pumpInterval = std::chrono::microseconds(500);
 constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 
 std::uint32_t argb(const Rgb& colour) {
@@ -146,6 +150,7 @@ std::string SdlHost::startGraphics() {
   mouseX_ = x;
   mouseY_ = y;
   uploadedVersion_ = ~std::uint64_t{0};
+  uploadAll_ = true;
   redrawNeeded_ = true;
   present();
   return {};
@@ -186,7 +191,11 @@ void SdlHost::endIfAsked() {
 
 bool SdlHost::pump() {
   bool news = false;
-  if (video_) {
+  // Questions that follow each other within a fraction of a millisecond share one look at
+  // the event queue: asking the display server costs more than the answer is worth.
+  const auto now = Clock::now();
+  if (video_ && now - lastPump_ >= pumpInterval) {
+    lastPump_ = now;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       handle(event);
@@ -201,7 +210,12 @@ bool SdlHost::pump() {
 void SdlHost::idle(bool news) {
   const bool drawn = screen.version != polledVersion_;
   polledVersion_ = screen.version;
-  if (!news && !drawn) std::this_thread::sleep_for(idleSleep);
+  if (news || drawn || sleptLastQuestion_) {
+    sleptLastQuestion_ = false;
+    return;
+  }
+  std::this_thread::sleep_for(idleSleep);
+  sleptLastQuestion_ = true;
 }
 
 void SdlHost::handle(const SDL_Event& event) {
@@ -292,14 +306,42 @@ void SdlHost::presentIfDue() {
   present();
 }
 
-void SdlHost::present() {
-  if (screen.version != uploadedVersion_) {
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-      pixels_[i] = argb(standardPalette[screen.pixels[i] & 15]);
+void SdlHost::upload() {
+  // Only the rows that changed since the last upload travel to the texture.
+  const auto row = [](const auto& pixels, int y) { return pixels.data() + y * screenWidth; };
+  int first = 0, last = screenHeight - 1;
+  if (!uploadAll_) {
+    while (first < screenHeight &&
+           std::equal(row(screen.pixels, first), row(screen.pixels, first) + screenWidth,
+                      row(uploaded_, first))) {
+      ++first;
     }
-    SDL_UpdateTexture(frame_.get(), nullptr, pixels_.data(), screenWidth * 4);
-    uploadedVersion_ = screen.version;
+    while (last > first &&
+           std::equal(row(screen.pixels, last), row(screen.pixels, last) + screenWidth,
+                      row(uploaded_, last))) {
+      --last;
+    }
   }
+  if (first <= last) {
+    static const auto colours = [] {
+      std::array<std::uint32_t, 16> table{};
+      for (std::size_t i = 0; i < table.size(); ++i) table[i] = argb(standardPalette[i]);
+      return table;
+    }();
+    const std::size_t begin = std::size_t(first) * screenWidth;
+    const std::size_t end = std::size_t(last + 1) * screenWidth;
+    for (std::size_t i = begin; i < end; ++i) pixels_[i] = colours[screen.pixels[i] & 15];
+    std::copy(screen.pixels.begin() + begin, screen.pixels.begin() + end,
+              uploaded_.begin() + begin);
+    const SDL_Rect rows{0, first, screenWidth, last - first + 1};
+    SDL_UpdateTexture(frame_.get(), &rows, pixels_.data() + begin, screenWidth * 4);
+  }
+  uploadAll_ = false;
+  uploadedVersion_ = screen.version;
+}
+
+void SdlHost::present() {
+  if (screen.version != uploadedVersion_) upload();
   SDL_Renderer* renderer = renderer_.get();
   const OutputRect rect = outputRect(drawableSize());
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -356,7 +398,7 @@ void SdlHost::delay(int milliseconds) {
     pump();
     const auto left = end - Clock::now();
     if (left <= Clock::duration::zero()) return;
-    std::this_thread::sleep_for(std::min<Clock::duration>(left, idleSleep));
+    std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(2)));
   }
 }
 

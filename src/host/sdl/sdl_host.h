@@ -1,6 +1,7 @@
 #pragma once
 // The desktop machine: a resizable window with crisp pixels, the mouse and keyboard of the
 // desktop in the PC's terms, a clock from a monotonic source, and the terminal as console.
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -40,10 +41,12 @@ class SdlHost : public Host {
   bool pump();
   void handle(const SDL_Event& event);
   void endIfAsked();
-  // After a poll that brought nothing new: a short sleep, so a busy wait costs no core.
+  // After a question that brought nothing new: now and then a short sleep, so that a busy
+  // wait costs no core.
   void idle(bool news);
   void presentIfDue();
   void present();
+  void upload();
   void toggleFullscreen();
   void updateSystemCursor();
   Size windowSize() const;
@@ -55,16 +58,20 @@ class SdlHost : public Host {
   RendererHandle renderer_;
   TextureHandle frame_;
   TextureHandle arrow_;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t> pixels_;                                // the screen in colours
+  std::array<std::uint8_t, screenWidth * screenHeight> uploaded_{};  // what the texture holds
+  bool uploadAll_ = true;
 
   std::uint64_t uploadedVersion_ = ~std::uint64_t{0};
   std::uint64_t polledVersion_ = 0;
+  bool sleptLastQuestion_ = false;
   bool redrawNeeded_ = true;
   bool systemCursorShown_ = true;
   bool cursorVisible_ = false;
   bool presentedCursorVisible_ = false;
   ScreenPoint presentedCursor_{-1, -1};
   Clock::time_point lastPresent_{};
+  Clock::time_point lastPump_{};
   Clock::duration refreshPeriod_ = std::chrono::microseconds(16667);
 
   PressLatch buttons_;
