@@ -30,7 +30,9 @@ std::map<std::string, std::string> windowEnvironment(const VirtualDisplay& displ
           {"WAYLAND_DISPLAY", ""},
           {"SDL_VIDEODRIVER", ""},
           {"SDL_RENDER_DRIVER", "software"},
-          {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+          {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+          // Sanitizer builds: a desktop library's lifelong memory is no leak of ours.
+          {"LSAN_OPTIONS", "suppressions=" ZOMP_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
 }
 
 // Lit game pixels outside the logo (the cursor covers far fewer than a board).
