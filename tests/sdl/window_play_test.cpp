@@ -24,6 +24,8 @@ constexpr milliseconds exitLimit{10'000};
 constexpr int logoLeft = 220, logoTop = 160, logoRight = 421, logoBottom = 316;
 // The menu picture over the board.
 constexpr int menuLeft = 78, menuTop = 252, menuRight = 127, menuBottom = 402;
+// The top-ten picture of the name entry.
+constexpr int topTenLeft = 200, topTenTop = 117, topTenRight = 402, topTenBottom = 391;
 
 std::map<std::string, std::string> windowEnvironment(const VirtualDisplay& display) {
   return {{"DISPLAY", display.name()},
@@ -46,20 +48,20 @@ class WindowPlay : public ::testing::Test {
   void SetUp() override {
     if (!display.started()) GTEST_SKIP() << "no X server could be started (Xvfb)";
     folder.copyGameData();
-    writeTable();
-    // An old time stamp on the table shows whether the game wrote it.
-    fs::last_write_time(table(), fs::last_write_time(table()) - std::chrono::hours(24));
-    tableStamp = fs::last_write_time(table());
   }
 
   fs::path table() const { return folder.path() / "best.dta"; }
-  // A full table, so that quitting with a score of 0 takes no place and asks no name.
-  void writeTable() {
+  // A full table, where a score of 0 takes no place and asks no name; or an empty one.
+  void writeTable(bool full) {
     for (int place = 1; place <= 10; ++place) {
       tableText +=
-          "P" + std::to_string(place) + "\r\n" + std::to_string(1100 - 100 * place) + "\r\n";
+          full ? "P" + std::to_string(place) + "\r\n" + std::to_string(1100 - 100 * place) + "\r\n"
+               : "\r\n0\r\n";
     }
     std::ofstream(table(), std::ios::binary) << tableText;
+    // An old time stamp on the table shows whether the game wrote it.
+    fs::last_write_time(table(), fs::last_write_time(table()) - std::chrono::hours(24));
+    tableStamp = fs::last_write_time(table());
   }
   std::string tableOnDisk() const {
     std::ifstream in(table(), std::ios::binary);
@@ -88,6 +90,17 @@ class WindowPlay : public ::testing::Test {
     return view;
   }
 
+  // Esc on the board, then the menu's quit item once the menu shows.
+  void openMenuAndQuit(const GameView& view) {
+    const Screenshot board = display.screenshot(view);
+    display.key("Escape");
+    ASSERT_TRUE(eventually([&] {
+      return view.changedPixels(board, display.screenshot(view), menuLeft, menuTop, menuRight,
+                                menuBottom) > 500;
+    })) << "the menu does not open";
+    display.click(view, 97, 380);
+  }
+
   VirtualDisplay display;
   TempDir folder;
   fs::file_time_type tableStamp;
@@ -95,24 +108,39 @@ class WindowPlay : public ::testing::Test {
 };
 
 TEST_F(WindowPlay, StartThenEscAndQuitFromTheMenuWritesTheTableAndEndsWithZero) {
+  writeTable(true);
   GameProcess game(folder.path(), windowEnvironment(display));
   const GameView view = startAndPlay(game);
   if (HasFailure()) return;
-
-  const Screenshot board = display.screenshot(view);
-  display.key("Escape");
-  ASSERT_TRUE(eventually([&] {
-    return view.changedPixels(board, display.screenshot(view), menuLeft, menuTop, menuRight,
-                              menuBottom) > 500;
-  })) << "the menu does not open";
-  display.click(view, 97, 380);
+  openMenuAndQuit(view);
 
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_TRUE(tableWritten());
   EXPECT_EQ(tableOnDisk(), tableText);
 }
 
+TEST_F(WindowPlay, ANameTypedAtTheKeyboardGoesIntoTheTableInCodePage866) {
+  writeTable(false);  // quitting with 0 points takes place 1
+  GameProcess game(folder.path(), windowEnvironment(display));
+  const GameView view = startAndPlay(game);
+  if (HasFailure()) return;
+  const Screenshot board = display.screenshot(view);
+  openMenuAndQuit(view);
+  ASSERT_TRUE(eventually([&] {
+    return view.changedPixels(board, display.screenshot(view), topTenLeft, topTenTop, topTenRight,
+                              topTenBottom) > 10'000;
+  })) << "the name entry does not open";
+
+  display.run("xdotool type 'Жук'");
+  display.key("BackSpace");
+  display.run("xdotool type 'z9'");
+  display.key("Return");
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  EXPECT_EQ(tableOnDisk().substr(0, 6), "\x86\xE3z9\r\n");
+}
+
 TEST_F(WindowPlay, TerminationDuringPlaySavesTheTableAndEndsWithZero) {
+  writeTable(true);
   GameProcess game(folder.path(), windowEnvironment(display));
   startAndPlay(game);
   if (HasFailure()) return;
@@ -124,6 +152,7 @@ TEST_F(WindowPlay, TerminationDuringPlaySavesTheTableAndEndsWithZero) {
 }
 
 TEST_F(WindowPlay, TerminationOnTheTitleEndsWithZeroAndLeavesTheTable) {
+  writeTable(true);
   GameProcess game(folder.path(), windowEnvironment(display));
   ASSERT_TRUE(eventually([&] { return display.findGameWindow().has_value(); }));
   game.signal(SIGINT);
