@@ -58,8 +58,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 // asked for such a driver gets one.
 bool invisibleDriverNotAskedFor(std::string_view driver) {
   if (driver != "offscreen" && driver != "dummy") return false;
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  return !(asked && equalsIgnoringCase(asked, driver));
+  const char* variable = std::getenv("SDL_VIDEODRIVER");
+  std::string_view asked = variable ? variable : "";
+  while (!asked.empty()) {  // one driver, or several separated by commas
+    const std::size_t comma = std::min(asked.find(','), asked.size());
+    if (equalsIgnoringCase(asked.substr(0, comma), driver)) return false;
+    asked.remove_prefix(std::min(comma + 1, asked.size()));
+  }
+  return true;
 }
 
 long long localMillisecondsNow() {
@@ -99,6 +105,7 @@ SdlHost::SdlHost()
 
 SdlHost::~SdlHost() {
   stopGraphics();
+  SDL_Quit();  // whatever else SDL started on the way, such as the message box
 }
 
 std::string SdlHost::startGraphics() {
