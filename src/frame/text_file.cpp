@@ -19,7 +19,9 @@ struct IoStatus {
 };
 IoStatus status;
 
-bool failedBefore() { return status.code != 0; }
+bool failedBefore() {
+  return status.code != 0;
+}
 
 void fail(int code, std::string_view operation, std::string_view name) {
   if (status.code == 0) status = {code, std::string(operation) + " " + std::string(name)};
@@ -34,14 +36,18 @@ bool isDirectory(const std::string& name) {
 
 int errorNumberFor(int errnoValue, bool writing) {
   switch (errnoValue) {
-    case ENOENT: return fileNotFound;
-    case ENOTDIR: return pathNotFound;
+    case ENOENT:
+      return fileNotFound;
+    case ENOTDIR:
+      return pathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-    case ETXTBSY: return accessDenied;
-    default: return writing ? diskWriteError : diskReadError;
+    case ETXTBSY:
+      return accessDenied;
+    default:
+      return writing ? diskWriteError : diskReadError;
   }
 }
 
@@ -54,7 +60,10 @@ TextFile openForReading(std::string_view name) {
   if (failedBefore()) return file;
   const auto found = resolveFileName(name);
   if (!found) {
-    fail(fileNotFound, "opening", name);
+    // As on the original system: a missing folder on the way is another error than a
+    // missing file.
+    const std::string folder = std::filesystem::path(name).parent_path().string();
+    fail(!folder.empty() && !isDirectory(folder) ? pathNotFound : fileNotFound, "opening", name);
     return file;
   }
   if (isDirectory(*found)) {
@@ -141,7 +150,9 @@ void writeString(TextFile& file, std::string_view text) {
   }
 }
 
-void endLine(TextFile& file) { writeString(file, "\r\n"); }
+void endLine(TextFile& file) {
+  writeString(file, "\r\n");
+}
 
 void flushToDisk(TextFile& file) {
   if (failedBefore() || !file.handle_) return;
@@ -170,6 +181,8 @@ void ioCheck() {
   stopWithRuntimeError(failed.code, failed.where);
 }
 
-int ioResult() { return std::exchange(status, {}).code; }
+int ioResult() {
+  return std::exchange(status, {}).code;
+}
 
 }  // namespace zomp

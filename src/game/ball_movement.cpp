@@ -110,26 +110,29 @@ void stepFlash(GameState& state) {
   }
 }
 
-void releaseLeftStore(GameState& state) {
-  BallColour& slot = state.wheels[0][leftSlot];
-  if (leftStore == 0 || slot != 0) return;
-  slot = leftStore;
-  leftStore = 0;
+namespace {
+
+// A stored ball goes back into the side slot of its wheel when that slot is free; it rests
+// there until the wheel turns.
+void releaseStore(GameState& state, BallColour& store, int column, int slot, int storeX) {
+  BallColour& place = state.wheels[column][slot];
+  if (store == 0 || place != 0) return;
+  place = store;
+  store = 0;
   mouseHide();
-  eraseCell(leftStoreX, storeY);
-  drawWheel(state, 0);
+  eraseCell(storeX, storeY);
+  drawWheel(state, column);
   mouseShow();
 }
 
+}  // namespace
+
+void releaseLeftStore(GameState& state) {
+  releaseStore(state, leftStore, 0, leftSlot, leftStoreX);
+}
+
 void releaseRightStore(GameState& state) {
-  BallColour& slot = state.wheels[2][rightSlot];
-  if (rightStore == 0 || slot != 0) return;
-  slot = rightStore;
-  rightStore = 0;
-  mouseHide();
-  eraseCell(rightStoreX, storeY);
-  drawWheel(state, 2);
-  mouseShow();
+  releaseStore(state, rightStore, 2, rightSlot, rightStoreX);
 }
 
 void clearWheels(GameState& state) {

@@ -21,7 +21,8 @@ TEST(Deadline, AdvanceCarriesOncePerField) {
   };
   for (const auto& c : cases) {
     Deadline d = c.from;
-    advanceDeadline(static_cast<std::uint16_t>(c.seconds), static_cast<std::uint16_t>(c.hundredths), d);
+    advanceDeadline(static_cast<std::uint16_t>(c.seconds), static_cast<std::uint16_t>(c.hundredths),
+                    d);
     EXPECT_EQ(d.minute, c.to.minute);
     EXPECT_EQ(d.second, c.to.second);
     EXPECT_EQ(d.hundredth, c.to.hundredth);

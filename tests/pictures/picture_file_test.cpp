@@ -1,0 +1,143 @@
+#include "pictures/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fixtures/picture_writer.h"
+#include "frame/graphics.h"
+#include "support/exit_code.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace zomp {
+namespace {
+
+using testing::exitCodeOf;
+using testing::noExit;
+
+class PictureFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::int16_t driver = detectAdapter, mode = 0;
+    InitGraph(driver, mode, "");
+  }
+  std::uint8_t at(int x, int y) const { return machine.screen.at(x, y); }
+  // Pixels that are not `colour` outside the rectangle (x, y, width, height).
+  int changedOutside(int x, int y, int width, int height, int colour) const {
+    int n = 0;
+    for (int py = 0; py < screenHeight; ++py) {
+      for (int px = 0; px < screenWidth; ++px) {
+        const bool inside = px >= x && px < x + width && py >= y && py < y + height;
+        n += !inside && at(px, py) != colour;
+      }
+    }
+    return n;
+  }
+  testing::TempDir dir;
+  testing::FakeHost machine;
+};
+
+using Draw = void (*)(int, int, int, int, std::string_view);
+const struct {
+  const char* name;
+  Draw draw;
+} routines[] = {{"drawPicture", drawPicture}, {"drawPictureTransparent", drawPictureTransparent}};
+
+TEST_F(PictureFile, DrawsExactlyTheRectangleWithEveryByteAsAColour) {
+  // 10, 13 and 26 are colours like any other; a short file draws 26 where its bytes end, a
+  // long file is read no further than the rectangle.
+  const std::vector<std::uint8_t> exact = {1, 10, 13, 26, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::vector<std::uint8_t> longer = exact;
+  longer.insert(longer.end(), 8, 12);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } files[] = {
+      {"exact", exact},
+      {"short", {1, 10, 13, 26, 2}},
+      {"long", longer},
+  };
+  for (const auto& routine : routines) {
+    for (const auto& file : files) {
+      SCOPED_TRACE(std::string(routine.name) + ", " + file.what);
+      clearScreen(15);
+      fixtures::writeBytes("pic.dta", file.bytes);
+      ASSERT_EQ(exitCodeOf([&] { routine.draw(100, 50, 4, 3, "pic.dta"); }), noExit);
+      for (int i = 0; i < 12; ++i) {
+        const int byte = i < static_cast<int>(file.bytes.size()) ? file.bytes[i] : 26;
+        EXPECT_EQ(at(100 + i % 4, 50 + i / 4), byte & 15) << "pixel " << i;
+      }
+      EXPECT_EQ(changedOutside(100, 50, 4, 3, 15), 0);
+    }
+  }
+  EXPECT_EQ(machine.cursorCalls, 0) << "drawing leaves the cursor to its callers";
+}
+
+TEST_F(PictureFile, SizesOfZeroOrLessDrawNothingButStillNeedTheFile) {
+  fixtures::writeBytes("pic.dta", std::vector<std::uint8_t>(64, 9));
+  const struct {
+    int width, height;
+  } sizes[] = {{0, 4}, {4, 0}, {-1, 4}, {4, -3}, {0, 0}, {-5, -5}};
+  for (const auto& routine : routines) {
+    for (const auto& s : sizes) {
+      SCOPED_TRACE(std::string(routine.name) + " " + std::to_string(s.width) + " x " +
+                   std::to_string(s.height));
+      EXPECT_EQ(exitCodeOf([&] { routine.draw(10, 10, s.width, s.height, "pic.dta"); }), noExit);
+      EXPECT_EQ(changedOutside(0, 0, 0, 0, 0), 0);
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(exitCodeOf([&] { routine.draw(10, 10, s.width, s.height, "gone.dta"); }), 2);
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                "Runtime error 002 at opening gone.dta: file not found\n");
+    }
+  }
+}
+
+TEST_F(PictureFile, TransparentDrawingKeepsTheScreenUnderBlack) {
+  clearScreen(7);
+  fixtures::writeBytes("pic.dta", {0, 3, 0, 16, 5, 0});
+  drawPictureTransparent(20, 30, 3, 2, "pic.dta");
+  const int expected[6] = {7, 3, 7, 0, 5, 7};  // 16 is not 0: it is drawn, as its low bits
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(at(20 + i % 3, 30 + i / 3), expected[i]) << i;
+  drawPicture(20, 30, 3, 2, "pic.dta");
+  EXPECT_EQ(at(20, 30), 0) << "the plain routine draws black too";
+}
+
+TEST_F(PictureFile, NamesInAnyCaseOpenTheFileOnDisk) {
+  fixtures::writeBytes("lose.dta", {4});
+  fixtures::writeBytes("help.dta", {6});
+  drawPicture(0, 0, 1, 1, "LOSE.DTA");
+  drawPictureTransparent(1, 0, 1, 1, "Help.dta");
+  EXPECT_EQ(at(0, 0), 4);
+  EXPECT_EQ(at(1, 0), 6);
+}
+
+TEST_F(PictureFile, PicturesReachingOffTheScreenAreCut) {
+  fixtures::writePicture("pic.dta", 8, 8, [](int x, int y) { return 1 + (x + y) % 15; });
+  EXPECT_EQ(exitCodeOf([] {
+              drawPicture(-4, -4, 8, 8, "pic.dta");
+              drawPicture(636, 476, 8, 8, "pic.dta");
+            }),
+            noExit);
+  EXPECT_EQ(at(0, 0), 1 + 8 % 15);
+  EXPECT_EQ(at(639, 479), 1 + 6 % 15);
+  EXPECT_EQ(changedOutside(0, 0, 4, 4, 0), 16) << "the 4 x 4 corner at the bottom right";
+}
+
+TEST_F(PictureFile, ClearScreenLeavesSolidBlackForLaterBars) {
+  SetFillStyle(interleaveFill, 6);
+  Bar(0, 0, 639, 479);
+  clearScreen(0);
+  EXPECT_EQ(changedOutside(0, 0, 0, 0, 0), 0);
+  PutPixel(5, 5, 12);
+  Bar(0, 0, 10, 10);  // no style set: the one clearScreen left
+  EXPECT_EQ(at(5, 5), 0);
+  EXPECT_EQ(at(6, 5), 0);
+  EXPECT_EQ(drawingSettings().fillPattern, solidFill);
+  EXPECT_EQ(drawingSettings().fillColour, 0);
+}
+
+}  // namespace
+}  // namespace zomp
