@@ -1,0 +1,62 @@
+#include "host/sdl/output_rect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/host.h"
+
+namespace zomp::sdl {
+namespace {
+
+// A window point in drawable pixels: the two differ by the display's pixel density.
+DrawablePoint toDrawable(double windowX, double windowY, Size window, Size drawable) {
+  const double sx = window.width > 0 ? double(drawable.width) / window.width : 1.0;
+  const double sy = window.height > 0 ? double(drawable.height) / window.height : 1.0;
+  return {windowX * sx, windowY * sy};
+}
+
+}  // namespace
+
+OutputRect outputRect(Size drawable) {
+  const int scale = std::min(drawable.width / screenWidth, drawable.height / screenHeight);
+  int width, height;
+  if (scale >= 1) {
+    width = screenWidth * scale;
+    height = screenHeight * scale;
+  } else {
+    width = std::min(drawable.width, drawable.height * 4 / 3);
+    height = width * 3 / 4;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+  }
+  return {(drawable.width - width) / 2, (drawable.height - height) / 2, width, height};
+}
+
+Size firstWindowSize(Size usableDesktop) {
+  const Size room{usableDesktop.width * 9 / 10, usableDesktop.height * 9 / 10};
+  const int scale = std::min(room.width / screenWidth, room.height / screenHeight);
+  if (scale >= 1) return {screenWidth * scale, screenHeight * scale};
+  const OutputRect fit = outputRect(room);
+  return {fit.width, fit.height};
+}
+
+ScreenPoint screenPointAt(double windowX, double windowY, Size window, Size drawable) {
+  const OutputRect rect = outputRect(drawable);
+  const DrawablePoint p = toDrawable(windowX, windowY, window, drawable);
+  const int x = static_cast<int>(std::floor((p.x - rect.x) * screenWidth / rect.width));
+  const int y = static_cast<int>(std::floor((p.y - rect.y) * screenHeight / rect.height));
+  return {std::clamp(x, 0, screenWidth - 1), std::clamp(y, 0, screenHeight - 1)};
+}
+
+bool overScreen(double windowX, double windowY, Size window, Size drawable) {
+  const OutputRect rect = outputRect(drawable);
+  const DrawablePoint p = toDrawable(windowX, windowY, window, drawable);
+  return p.x >= rect.x && p.y >= rect.y && p.x < rect.x + rect.width && p.y < rect.y + rect.height;
+}
+
+DrawablePoint drawablePointOf(ScreenPoint point, const OutputRect& rect) {
+  return {rect.x + double(point.x) * rect.width / screenWidth,
+          rect.y + double(point.y) * rect.height / screenHeight};
+}
+
+}  // namespace zomp::sdl

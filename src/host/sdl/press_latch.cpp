@@ -1,0 +1,44 @@
+#include "host/sdl/press_latch.h"
+
+#include <initializer_list>
+
+namespace zomp::sdl {
+namespace {
+int indexOf(int button) {
+  return button == 1 ? 0 : button == 2 ? 1 : 2;
+}
+}  // namespace
+
+void PressLatch::press(int button) {
+  held_ |= button;
+  releaseDue_ &= ~button;
+  reportsLeft_[indexOf(button)] = queriesPerPress;
+}
+
+void PressLatch::release(int button) {
+  if (!(held_ & button)) return;
+  if (reportsLeft_[indexOf(button)] > 0) {
+    releaseDue_ |= button;
+  } else {
+    held_ &= ~button;
+  }
+}
+
+void PressLatch::releaseAll() {
+  for (const int button : {1, 2, 4}) release(button);
+}
+
+int PressLatch::query() {
+  const int answer = held_;
+  for (const int button : {1, 2, 4}) {
+    int& left = reportsLeft_[indexOf(button)];
+    if (!(held_ & button) || left == 0) continue;
+    if (--left == 0 && (releaseDue_ & button)) {
+      held_ &= ~button;
+      releaseDue_ &= ~button;
+    }
+  }
+  return answer;
+}
+
+}  // namespace zomp::sdl

@@ -1,0 +1,82 @@
+// The installed `zomp` command: it runs the game in the player's own folder, refreshes the
+// data files there and keeps the player's table.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game_process.h"
+#include "support/temp_dir.h"
+
+namespace zomp::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+class InstalledCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string command = "\"" CMAKE_COMMAND "\" --install \"" ZOMP_BUILD_DIR
+                                "\" --prefix \"" +
+                                prefix.string() + "\" > install.log 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << contents(home.path() / "install.log");
+    fs::create_directories(elsewhere);
+  }
+
+  // Runs the command from another folder, without a display: the game checks its files,
+  // then cannot open its window.
+  std::optional<int> runCommand(const std::string& dataHome) {
+    GameProcess game(elsewhere,
+                     {{"HOME", (home.path() / "home").string()},
+                      {"XDG_DATA_HOME", dataHome},
+                      {"DISPLAY", ""},
+                      {"WAYLAND_DISPLAY", ""},
+                      {"SDL_VIDEODRIVER", ""}},
+                     prefix / "bin" / "zomp");
+    const auto code = game.waitForExit(std::chrono::milliseconds(10'000));
+    output = game.standardOutput();
+    return code;
+  }
+
+  TempDir home;
+  fs::path prefix = home.path() / "prefix";
+  fs::path elsewhere = home.path() / "elsewhere";
+  std::string output;
+};
+
+TEST_F(InstalledCommand, FillsANewFolderWithEveryDataFile) {
+  const fs::path data = home.path() / "data";
+  // All files found: the game goes on to graphics, which find no display.
+  EXPECT_EQ(runCommand(data.string()), std::optional<int>(1));
+  EXPECT_EQ(output, "Сортировщик ZOMP :\n");
+  for (const auto& file : fs::directory_iterator(prefix / "share" / "zomp")) {
+    EXPECT_EQ(contents(data / "zomp" / file.path().filename()), contents(file.path()))
+        << file.path().filename();
+  }
+}
+
+TEST_F(InstalledCommand, RefreshesTheDataFilesButKeepsThePlayersTable) {
+  const fs::path folder = home.path() / "home" / ".local" / "share" / "zomp";
+  fs::create_directories(folder);
+  write(folder / "best.dta", "the player's own table");
+  write(folder / "zomp.dta", "an old picture");
+  EXPECT_EQ(runCommand(""), std::optional<int>(1));  // unset: the default place
+  EXPECT_EQ(contents(folder / "best.dta"), "the player's own table");
+  EXPECT_EQ(contents(folder / "zomp.dta"), contents(prefix / "share" / "zomp" / "zomp.dta"));
+}
+
+}  // namespace
+}  // namespace zomp::testing

@@ -1,0 +1,141 @@
+// The desktop host on SDL's invisible driver (asked for, so allowed): events as the desktop
+// sends them, and what the game then reads from the keyboard and the mouse.
+#include "host/sdl/sdl_host.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "frame/program_exit.h"
+
+namespace zomp::sdl {
+namespace {
+
+using Codes = std::vector<std::uint8_t>;
+
+SDL_Event keyDown(SDL_Scancode key, std::uint16_t modifiers = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = key;
+  event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+  event.key.keysym.mod = modifiers;
+  return event;
+}
+
+SDL_Event text(const char* utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+  return event;
+}
+
+SDL_Event button(Uint32 type, std::uint8_t which, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = which;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  return event;
+}
+
+class HostEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(machine.startGraphics(), "");
+  }
+  void TearDown() override { setForcedEndTask(nullptr); }
+
+  void send(const std::vector<SDL_Event>& events) {
+    // Questions close together share one look at the events: let the next one look.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (SDL_Event event : events) SDL_PushEvent(&event);
+  }
+
+  Codes keys() {
+    Codes codes;
+    while (machine.keyWaiting()) codes.push_back(machine.takeKey());
+    return codes;
+  }
+
+  SdlHost machine;
+};
+
+TEST_F(HostEvents, KeysAndTypedTextReachTheGameAsThePcGivesThem) {
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> events;
+    Codes expected;
+  } cases[] = {
+      {"Space: key and text give one code", {keyDown(SDL_SCANCODE_SPACE), text(" ")}, {32}},
+      {"a letter comes from its text", {keyDown(SDL_SCANCODE_A), text("a")}, {'a'}},
+      {"a Russian layout gives code page 866", {keyDown(SDL_SCANCODE_F), text("а")}, {0xA0}},
+      {"Alt with a letter: its scan code, not the text",
+       {keyDown(SDL_SCANCODE_A, KMOD_LALT), text("a"), keyDown(SDL_SCANCODE_B), text("b")},
+       {0, 30, 'b'}},
+      {"Esc, Enter, Backspace",
+       {keyDown(SDL_SCANCODE_ESCAPE), keyDown(SDL_SCANCODE_RETURN),
+        keyDown(SDL_SCANCODE_BACKSPACE)},
+       {27, 13, 8}},
+      {"an arrow", {keyDown(SDL_SCANCODE_UP)}, {0, 72}},
+      {"Alt+Enter and F11 belong to the window",
+       {keyDown(SDL_SCANCODE_RETURN, KMOD_LALT), keyDown(SDL_SCANCODE_F11),
+        keyDown(SDL_SCANCODE_F11)},
+       {}},
+      {"characters outside code page 866 are dropped", {text("Ж€x")}, {0x86, 'x'}},
+  };
+  for (const auto& c : cases) {
+    send(c.events);
+    EXPECT_EQ(keys(), c.expected) << c.what;
+  }
+}
+
+TEST_F(HostEvents, AQuickClickIsSeenHeldByTheButtonQueryAndThePositionRead) {
+  send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 50),
+        button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 100, 50)});
+  const MouseState first = machine.readMouse();
+  const MouseState second = machine.readMouse();
+  const MouseState third = machine.readMouse();
+  EXPECT_EQ(first.buttons, 2);
+  EXPECT_EQ(second.buttons, 2);
+  EXPECT_EQ(third.buttons, 0);
+  EXPECT_EQ(second.x, 100);
+  EXPECT_EQ(second.y, 50);
+}
+
+TEST_F(HostEvents, LosingTheFocusReleasesHeldButtons) {
+  send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10),
+        button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 10, 10)});
+  EXPECT_EQ(machine.readMouse().buttons, 5);
+  EXPECT_EQ(machine.readMouse().buttons, 5);
+  send({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
+  EXPECT_EQ(machine.readMouse().buttons, 0);
+}
+
+TEST_F(HostEvents, ClosingTheWindowRunsTheForcedEndTaskAndEndsWithZero) {
+  int saves = 0;
+  setForcedEndTask([&] { ++saves; });
+  send({windowEvent(SDL_WINDOWEVENT_CLOSE)});
+  try {
+    machine.readMouse();
+    ADD_FAILURE() << "the program went on";
+  } catch (const ProgramExit& end) {
+    EXPECT_EQ(end.code, 0);
+  }
+  EXPECT_EQ(saves, 1);
+}
+
+}  // namespace
+}  // namespace zomp::sdl
