@@ -23,9 +23,11 @@ art-sheet: build
 	$(BUILD)/tools/art/zomp-art-sheet $(BUILD)/game $(BUILD)/art-sheet.png
 	@echo "contact sheet: $(BUILD)/art-sheet.png"
 
-# Printed tables of what the core's drawing costs.
+# Printed tables: what the core's drawing costs, then (when the window is built) the window's
+# CPU share on quiet screens and the drift of the drop cycle, under a virtual X server.
 bench: build
 	cd $(BUILD)/game && ../bench/zomp-bench
+	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
 
 clean:
 	rm -rf $(BUILD)
