@@ -35,6 +35,10 @@ class Host {
   // Graphics mode on; returns an empty text, or what keeps graphics from starting.
   virtual std::string startGraphics() = 0;
   virtual void stopGraphics() = 0;
+  // A picture drawn from its file has put another row of `pixels` on the screen. The
+  // original machine read pictures slowly enough to be seen building up; a host that shows
+  // the screen may keep that pace. Machines that only run the program ignore it.
+  virtual void pictureRowDrawn(int pixels) { (void)pixels; }
 
   // Keyboard buffer of byte codes (code page 866; an extended key is 0, then its scan code).
   virtual bool keyWaiting() = 0;

@@ -1,13 +1,13 @@
 #include "pictures/picture_file.h"
 
 #include "frame/graphics.h"
+#include "frame/host.h"
 #include "frame/text_file.h"
 
 namespace zomp {
 namespace {
 
-void drawFromFile(int x, int y, int width, int height, std::string_view fileName,
-                  bool skipBlack) {
+void drawFromFile(int x, int y, int width, int height, std::string_view fileName, bool skipBlack) {
   TextFile file = openForReading(fileName);
   ioCheck();
   for (int row = 0; row < height; ++row) {
@@ -16,6 +16,7 @@ void drawFromFile(int x, int y, int width, int height, std::string_view fileName
       ioCheck();
       if (!(skipBlack && colour == 0)) PutPixel(x + column, y + row, colour);
     }
+    if (width > 0) host().pictureRowDrawn(width);
   }
   closeFile(file);
   ioCheck();

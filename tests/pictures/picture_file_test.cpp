@@ -126,6 +126,20 @@ TEST_F(PictureFile, PicturesReachingOffTheScreenAreCut) {
   EXPECT_EQ(changedOutside(0, 0, 4, 4, 0), 16) << "the 4 x 4 corner at the bottom right";
 }
 
+TEST_F(PictureFile, EachRowIsReportedOnceItIsOnTheScreen) {
+  fixtures::writePicture("rows.dta", 7, 3, [](int, int y) { return std::uint8_t(y + 1); });
+  std::vector<int> lastRowColour;
+  machine.onPictureRow = [&](testing::FakeHost& m) {
+    lastRowColour.push_back(m.screen.at(16, 20 + int(lastRowColour.size())));
+  };
+  drawPicture(10, 20, 7, 3, "rows.dta");
+  EXPECT_EQ(machine.pictureRows, (std::vector<int>{7, 7, 7}));
+  EXPECT_EQ(lastRowColour, (std::vector<int>{1, 2, 3}));  // the row's last pixel is drawn
+  machine.pictureRows.clear();
+  drawPictureTransparent(0, 0, 0, 3, "rows.dta");
+  EXPECT_TRUE(machine.pictureRows.empty());  // nothing drawn, nothing to show
+}
+
 TEST_F(PictureFile, ClearScreenLeavesSolidBlackForLaterBars) {
   SetFillStyle(interleaveFill, 6);
   Bar(0, 0, 639, 479);

@@ -25,8 +25,8 @@ class FakeHost : public Host {
   std::deque<std::uint8_t> keys;
   MouseState mouse;
   long long clockMs = 12LL * 3600 * 1000;  // 12:00:00.00
-  std::string graphicsProblem;              // non-empty: graphics cannot start
-  long long pollLimit = 50'000'000;         // questions before PollLimitReached
+  std::string graphicsProblem;             // non-empty: graphics cannot start
+  long long pollLimit = 50'000'000;        // questions before PollLimitReached
   // Runs at every question (keyboard, mouse, delay step) after the clock moved: lets a test
   // press a key or a button at a given moment.
   std::function<void(FakeHost&)> onPoll;
@@ -40,6 +40,8 @@ class FakeHost : public Host {
   std::vector<std::string> console;  // lines as written (code page 866)
   int consoleReads = 0;
   int consoleClears = 0;
+  std::vector<int> pictureRows;  // the pixel count of every picture row reported drawn
+  std::function<void(FakeHost&)> onPictureRow;
 
   // Schedules mouse states: from `atMs` on, the mouse reads `state`.
   void mouseAt(long long atMs, MouseState state);
@@ -48,6 +50,10 @@ class FakeHost : public Host {
 
   std::string startGraphics() override;
   void stopGraphics() override { graphicsOn = false; }
+  void pictureRowDrawn(int pixels) override {
+    pictureRows.push_back(pixels);
+    if (onPictureRow) onPictureRow(*this);
+  }
   bool keyWaiting() override;
   std::uint8_t takeKey() override;
   void resetMouse() override { ++mouseResets; }

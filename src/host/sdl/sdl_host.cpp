@@ -399,6 +399,17 @@ int SdlHost::hundredthsSinceMidnight() {
   return static_cast<int>((anchorMilliseconds_ + elapsed) % dayMilliseconds / 10);
 }
 
+void SdlHost::pictureRowDrawn(int pixels) {
+  // About a microsecond a pixel, the pace at which the original machine read its pictures:
+  // a full-screen picture builds up from the top in a third of a second.
+  constexpr auto perPixel = std::chrono::nanoseconds(1000);
+  drawingOwed_ += perPixel * pixels;
+  if (drawingOwed_ < std::chrono::milliseconds(4)) return;
+  const auto owed = std::chrono::duration_cast<std::chrono::milliseconds>(drawingOwed_);
+  drawingOwed_ -= owed;
+  delay(static_cast<int>(owed.count()));
+}
+
 void SdlHost::delay(int milliseconds) {
   const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {

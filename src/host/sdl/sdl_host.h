@@ -22,6 +22,7 @@ class SdlHost : public Host {
 
   std::string startGraphics() override;
   void stopGraphics() override;
+  void pictureRowDrawn(int pixels) override;
   bool keyWaiting() override;
   std::uint8_t takeKey() override;
   void resetMouse() override;
@@ -80,6 +81,8 @@ class SdlHost : public Host {
   bool swallowText_ = false;
   bool closeRequested_ = false;
   bool ending_ = false;
+
+  Clock::duration drawingOwed_{};  // pause still due for the picture rows drawn so far
 
   Clock::time_point clockAnchor_;
   long long anchorMilliseconds_ = 0;  // local time of day at the anchor
