@@ -4,8 +4,14 @@
 
 namespace zomp {
 
-void clearTextScreen() { host().clearConsole(); }
-void writeConsoleLine(std::string_view text) { host().writeConsoleLine(text); }
-void readConsoleLine() { host().readConsoleLine(); }
+void clearTextScreen() {
+  host().clearConsole();
+}
+void writeConsoleLine(std::string_view text) {
+  host().writeConsoleLine(text);
+}
+void readConsoleLine() {
+  host().readConsoleLine();
+}
 
 }  // namespace zomp

@@ -10,10 +10,10 @@
 namespace zomp {
 
 const std::array<std::string_view, 20> dataFileNames = {
-    "",           "mdispl.dta",  "zomp.dta",    "head.dta",    "sferes.dta",
-    "menu.dta",   "time.dta",    "kol_gor.dta", "kol_30.dta",  "kol_60.dta",
-    "lose.dta",   "top_ten.dta", "quit.dta",    "help.dta",    "signs.dta",
-    "stages.dta", "best.dta",    "kol_gor.dta", "kol_30.dta",  "kol_60.dta",
+    "",           "mdispl.dta",  "zomp.dta",    "head.dta",   "sferes.dta",
+    "menu.dta",   "time.dta",    "kol_gor.dta", "kol_30.dta", "kol_60.dta",
+    "lose.dta",   "top_ten.dta", "quit.dta",    "help.dta",   "signs.dta",
+    "stages.dta", "best.dta",    "kol_gor.dta", "kol_30.dta", "kol_60.dta",
 };
 
 bool allFilesFound = true;

@@ -10,7 +10,7 @@ namespace zomp {
 // The name of the entry of the current directory that `name` means, if there is one.
 std::optional<std::string> resolveFileName(std::string_view name);
 
-inline constexpr int anyEntry = 63;        // read-only, hidden, system, volume, directory, archive
+inline constexpr int anyEntry = 63;  // read-only, hidden, system, volume, directory, archive
 inline constexpr int directoryEntry = 0x10;
 inline constexpr int noMoreFiles = 18;
 

@@ -16,7 +16,9 @@ DrawingSettings settings;
 // Image buffer: width and height as 16-bit little-endian numbers, then the pixels row by row.
 constexpr std::size_t imageHeader = 4;
 
-bool onScreen(int x, int y) { return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight; }
+bool onScreen(int x, int y) {
+  return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
+}
 
 void setPixel(Screen& screen, int x, int y, int colour) {
   if (onScreen(x, y)) screen.pixels[y * screenWidth + x] = static_cast<std::uint8_t>(colour & 15);
@@ -42,7 +44,9 @@ void InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_view /*driv
   ++host().screen.version;
 }
 
-void CloseGraph() { host().stopGraphics(); }
+void CloseGraph() {
+  host().stopGraphics();
+}
 
 void SetFillStyle(int pattern, int colour) {
   settings.fillPattern = pattern;
@@ -62,7 +66,9 @@ void Bar(int x1, int y1, int x2, int y2) {
   ++screen.version;
 }
 
-void SetColor(int colour) { settings.colour = colour & 15; }
+void SetColor(int colour) {
+  settings.colour = colour & 15;
+}
 
 void PutPixel(int x, int y, int colour) {
   if (!onScreen(x, y)) return;
@@ -123,6 +129,8 @@ void OutTextXY(int x, int y, std::string_view text) {
   ++screen.version;
 }
 
-const DrawingSettings& drawingSettings() { return settings; }
+const DrawingSettings& drawingSettings() {
+  return settings;
+}
 
 }  // namespace zomp

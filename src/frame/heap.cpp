@@ -21,7 +21,9 @@ std::uint8_t* heapAllocate(std::size_t bytes) {
   return region.data() + start;
 }
 
-HeapMark heapMark() { return top; }
+HeapMark heapMark() {
+  return top;
+}
 
 void releaseHeapTo(HeapMark mark) {
   if (mark < top) top = mark;
@@ -32,6 +34,8 @@ void resetHeap(std::size_t capacity) {
   top = 0;
 }
 
-std::size_t heapUsed() { return top; }
+std::size_t heapUsed() {
+  return top;
+}
 
 }  // namespace zomp

@@ -7,7 +7,9 @@ namespace {
 Host* attached = nullptr;
 }
 
-void attachHost(Host& machine) { attached = &machine; }
+void attachHost(Host& machine) {
+  attached = &machine;
+}
 
 Host& host() {
   assert(attached != nullptr && "attachHost() must run first");

@@ -4,7 +4,9 @@
 
 namespace zomp {
 
-bool keyAvailable() { return host().keyWaiting(); }
+bool keyAvailable() {
+  return host().keyWaiting();
+}
 
 std::uint8_t readKey() {
   while (!host().keyWaiting()) {

@@ -7,9 +7,13 @@ namespace {
 std::function<void()> forcedEndTask;
 }
 
-void exitProgram(int code) { throw ProgramExit{code}; }
+void exitProgram(int code) {
+  throw ProgramExit{code};
+}
 
-void setForcedEndTask(std::function<void()> task) { forcedEndTask = std::move(task); }
+void setForcedEndTask(std::function<void()> task) {
+  forcedEndTask = std::move(task);
+}
 
 void endProgramNow() {
   auto task = std::exchange(forcedEndTask, nullptr);  // never run twice

@@ -9,7 +9,9 @@ namespace {
 std::mt19937 generator;  // its sequence is fixed by the standard, so runs repeat exactly
 }
 
-void seedRandomWith(std::uint32_t seed) { generator.seed(seed); }
+void seedRandomWith(std::uint32_t seed) {
+  generator.seed(seed);
+}
 
 void seedRandom() {
   std::uint16_t hour, minute, second, hundredth;

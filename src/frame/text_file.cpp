@@ -36,18 +36,14 @@ bool isDirectory(const std::string& name) {
 
 int errorNumberFor(int errnoValue, bool writing) {
   switch (errnoValue) {
-    case ENOENT:
-      return fileNotFound;
-    case ENOTDIR:
-      return pathNotFound;
+    case ENOENT: return fileNotFound;
+    case ENOTDIR: return pathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-    case ETXTBSY:
-      return accessDenied;
-    default:
-      return writing ? diskWriteError : diskReadError;
+    case ETXTBSY: return accessDenied;
+    default: return writing ? diskWriteError : diskReadError;
   }
 }
 

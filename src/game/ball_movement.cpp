@@ -88,8 +88,7 @@ void transferBalls(GameState& state, std::uint8_t rotatedColumn) {
       sortBottomBall(state, 2);
       passIntoStore(state, 2, w[2][rightSlot], rightStore, rightStoreX);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -56,18 +56,10 @@ void startGame(GameState& state) {
 // Every choice ends the running game: true when a new one starts at once.
 bool actOnMenuChoice(GameState& state) {
   switch (showMenu()) {
-    case 1:
-      offerScore(state);
-      return true;
-    case 2:
-      showTopTen(state.highScores);
-      return true;
-    case 3:
-      showHelpScreen();
-      return true;
-    default:
-      state.quitRequested = true;
-      return false;
+    case 1: offerScore(state); return true;
+    case 2: showTopTen(state.highScores); return true;
+    case 3: showHelpScreen(); return true;
+    default: state.quitRequested = true; return false;
   }
 }
 
@@ -183,11 +175,8 @@ void runGame() {
   startGame(state);
   for (;;) {
     switch (playPass(state)) {
-      case PassEnd::goOn:
-        break;
-      case PassEnd::newGame:
-        startGame(state);
-        break;
+      case PassEnd::goOn: break;
+      case PassEnd::newGame: startGame(state); break;
       case PassEnd::quit:
         offerScore(state);
         saveHighScores(state.highScores);

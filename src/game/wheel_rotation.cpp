@@ -38,9 +38,7 @@ void stepRotation(GameState& state) {
       putWheel(0, rotatingColumn, rotatingWheelX, slots);
       transferBalls(state, rotatingColumn);
       break;
-    case 2:
-      putWheel(1, rotatingColumn, rotatingWheelX, slots);
-      break;
+    case 2: putWheel(1, rotatingColumn, rotatingWheelX, slots); break;
     case 3:
       // Clockwise turns the data first, so its balls show 30 and 60 degrees past old slots.
       if (rotationStep == -1) rotateSlotsClockwise(slots);
@@ -51,8 +49,7 @@ void stepRotation(GameState& state) {
       putWheel(0, rotatingColumn, rotatingWheelX, slots);
       transferBalls(state, rotatingColumn);
       break;
-    default:
-      break;
+    default: break;
   }
   mouseShow();
   rotationPhase = static_cast<std::uint8_t>(rotationPhase + rotationStep);

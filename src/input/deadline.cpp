@@ -7,7 +7,9 @@ namespace {
 
 constexpr int hourInHundredths = 60 * 60 * 100;
 
-int withinHour(const Deadline& d) { return (d.minute * 60 + d.second) * 100 + d.hundredth; }
+int withinHour(const Deadline& d) {
+  return (d.minute * 60 + d.second) * 100 + d.hundredth;
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@ namespace {
 bool shown = false;  // the driver hides its cursor when it is reset
 }
 
-void mouseReset() { host().resetMouse(); }
+void mouseReset() {
+  host().resetMouse();
+}
 
 void mouseShow() {
   if (shown) return;
@@ -21,9 +23,13 @@ void mouseHide() {
   shown = false;
 }
 
-bool cursorShown() { return shown; }
+bool cursorShown() {
+  return shown;
+}
 
-bool mouseButtonDown() { return host().readMouse().buttons != 0; }
+bool mouseButtonDown() {
+  return host().readMouse().buttons != 0;
+}
 
 void mouseRead(std::int16_t& buttons, std::int16_t& x, std::int16_t& y) {
   const MouseState state = host().readMouse();

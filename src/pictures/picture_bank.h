@@ -9,7 +9,7 @@ using Image = const std::uint8_t*;
 
 extern Image wheelImage[3][3];  // [pose: upright, 30 degrees, 60 degrees][column]
 extern Image lampImage[2];
-extern Image ballImage[5];    // ball colours 1 to 4
+extern Image ballImage[5];  // ball colours 1 to 4
 extern Image digitImage[10];
 extern Image stageImage[11];  // levels 1 to 10
 

@@ -28,18 +28,10 @@ void drawHead(int motion) {
       const std::uint8_t colour = readChar(file);
       ioCheck();
       switch (motion) {
-        case 1:
-          PutPixel(headX + c, headY + r, colour);
-          break;
-        case 2:
-          PutPixel(headX + headSize - 1 - r, headY + c, colour);
-          break;
-        case 3:
-          PutPixel(headX + c, headY + headSize - 1 - r, colour);
-          break;
-        default:
-          PutPixel(headX + r, headY + c, colour);
-          break;
+        case 1: PutPixel(headX + c, headY + r, colour); break;
+        case 2: PutPixel(headX + headSize - 1 - r, headY + c, colour); break;
+        case 3: PutPixel(headX + c, headY + headSize - 1 - r, colour); break;
+        default: PutPixel(headX + r, headY + c, colour); break;
       }
     }
     host().pictureRowDrawn(headSize);

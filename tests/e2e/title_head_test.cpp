@@ -26,14 +26,10 @@ std::uint8_t headByte(int r, int c) {
 // The byte shown at offset (dx, dy) of the head square after a redraw in `motion`.
 std::uint8_t headPixel(int motion, int dx, int dy) {
   switch (motion) {
-    case 1:
-      return headByte(dy, dx);
-    case 2:
-      return headByte(67 - dx, dy);
-    case 3:
-      return headByte(67 - dy, dx);
-    default:
-      return headByte(dx, dy);
+    case 1: return headByte(dy, dx);
+    case 2: return headByte(67 - dx, dy);
+    case 3: return headByte(67 - dy, dx);
+    default: return headByte(dx, dy);
   }
 }
 

@@ -14,27 +14,20 @@ namespace {
 std::string describe(const Command& c) {
   std::string out = std::to_string(c.line) + ":";
   switch (c.op) {
-    case Op::wait:
-      return out + "wait " + std::to_string(c.milliseconds);
+    case Op::wait: return out + "wait " + std::to_string(c.milliseconds);
     case Op::press:
       return out + "press " + std::to_string(c.buttons) + " " + std::to_string(c.x) + " " +
              std::to_string(c.y);
-    case Op::release:
-      return out + "release";
-    case Op::move:
-      return out + "move " + std::to_string(c.x) + " " + std::to_string(c.y);
+    case Op::release: return out + "release";
+    case Op::move: return out + "move " + std::to_string(c.x) + " " + std::to_string(c.y);
     case Op::key:
       out += "key";
       for (const auto code : c.codes) out += " " + std::to_string(code);
       return out;
-    case Op::shot:
-      return out + "shot " + c.file;
-    case Op::dump:
-      return out + "dump " + c.file;
-    case Op::state:
-      return out + "state " + c.file;
-    case Op::end:
-      return out + "end";
+    case Op::shot: return out + "shot " + c.file;
+    case Op::dump: return out + "dump " + c.file;
+    case Op::state: return out + "state " + c.file;
+    case Op::end: return out + "end";
   }
   return out + "?";
 }

@@ -4,7 +4,9 @@
 
 namespace zomp::testing {
 
-FakeHost::FakeHost() { attachHost(*this); }
+FakeHost::FakeHost() {
+  attachHost(*this);
+}
 
 void FakeHost::mouseAt(long long atMs, MouseState state) {
   timetable_.push_back({atMs, [state](FakeHost& h) { h.mouse = state; }});

@@ -20,8 +20,8 @@ std::string slurp(const std::filesystem::path& file) {
 
 ScriptResult runScript(const std::string& script, const std::string& extraArguments) {
   std::ofstream("run.script") << script;
-  const std::string command = std::string("'") + ZOMP_SCRIPT + "' " + extraArguments +
-                              " run.script > run.out 2> run.err";
+  const std::string command =
+      std::string("'") + ZOMP_SCRIPT + "' " + extraArguments + " run.script > run.out 2> run.err";
   const int status = std::system(command.c_str());
   ScriptResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

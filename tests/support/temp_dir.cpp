@@ -8,7 +8,9 @@
 namespace zomp::testing {
 namespace fs = std::filesystem;
 
-std::filesystem::path gameDirectory() { return ZOMP_GAME_DIR; }
+std::filesystem::path gameDirectory() {
+  return ZOMP_GAME_DIR;
+}
 
 TempDir::TempDir() : previous_(fs::current_path()) {
   std::string pattern = (fs::temp_directory_path() / "zomp-test-XXXXXX").string();

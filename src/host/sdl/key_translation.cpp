@@ -64,16 +64,11 @@ KeyDown translateKeyDown(SDL_Scancode scancode, std::uint16_t modifiers) {
     case SDL_SCANCODE_KP_ENTER:
       if (modifiers & KMOD_ALT) return {KeyDown::Kind::toggleFullscreen, {}, false};
       return key({13});
-    case SDL_SCANCODE_F11:
-      return {KeyDown::Kind::toggleFullscreen, {}, false};
-    case SDL_SCANCODE_BACKSPACE:
-      return key({8});
-    case SDL_SCANCODE_ESCAPE:
-      return key({27});
-    case SDL_SCANCODE_TAB:
-      return key({9});
-    default:
-      break;
+    case SDL_SCANCODE_F11: return {KeyDown::Kind::toggleFullscreen, {}, false};
+    case SDL_SCANCODE_BACKSPACE: return key({8});
+    case SDL_SCANCODE_ESCAPE: return key({27});
+    case SDL_SCANCODE_TAB: return key({9});
+    default: break;
   }
   if (const auto scan = scanCodeIn(extendedKeys, scancode)) return key({0, *scan});
   if (!(modifiers & KMOD_NUM)) {

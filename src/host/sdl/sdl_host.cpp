@@ -36,14 +36,10 @@ std::uint32_t argb(const Rgb& colour) {
 
 int buttonBit(std::uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return 1;
-    case SDL_BUTTON_RIGHT:
-      return 2;
-    case SDL_BUTTON_MIDDLE:
-      return 4;
-    default:
-      return 0;
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
   }
 }
 
@@ -227,24 +223,17 @@ void SdlHost::idle(bool news) {
 
 void SdlHost::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      closeRequested_ = true;
-      break;
+    case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          closeRequested_ = true;
-          break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          buttons_.releaseAll();
-          break;
+        case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: buttons_.releaseAll(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
           redrawNeeded_ = true;
           updateSystemCursor();
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case SDL_MOUSEMOTION:
@@ -281,8 +270,7 @@ void SdlHost::handle(const SDL_Event& event) {
         keys_.push({static_cast<std::uint8_t>(c)});
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
