@@ -115,13 +115,17 @@ void insertScore(HighScoreTable& table, std::uint16_t score) {
   }
   if (place > 10) return;
   // The entries from that place down move one place lower; the last one leaves the table.
+  // The new table is made beside the old one and takes its place once the name is typed:
+  // a game ended by force during the name entry keeps the table as it stood.
+  HighScoreTable updated = table;
   for (int k = 10; k > place; --k) {
-    table.names[k - 1] = std::move(table.names[k - 2]);
-    table.scores[k - 1] = table.scores[k - 2];
+    updated.names[k - 1] = std::move(updated.names[k - 2]);
+    updated.scores[k - 1] = updated.scores[k - 2];
   }
-  table.names[place - 1].clear();
-  table.scores[place - 1] = score;
-  enterName(table, place);
+  updated.names[place - 1].clear();
+  updated.scores[place - 1] = score;
+  enterName(updated, place);
+  table = std::move(updated);
 }
 
 }  // namespace zomp

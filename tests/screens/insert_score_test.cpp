@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <array>
 #include <string>
 
@@ -70,6 +72,30 @@ TEST(InsertScore, TakesThePlaceBelowTheLastBetterScoreAndPushesTheRestDown) {
     // No place, no screen: the table is neither drawn nor asks for a name.
     EXPECT_EQ(machine.screen.version == screenBefore, c.names == sampleNames);
   }
+}
+
+TEST(InsertScore, TableStaysAsItWasUntilTheNameIsEntered) {
+  testing::TempDir dir;
+  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+  const testing::PlainDigits digits;
+  testing::FakeHost machine;
+  testing::startGraphics();
+  HighScoreTable table{sampleNames, sample};
+  std::optional<HighScoreTable> whileTyping;
+  const long long start = machine.clockMs;
+  machine.keysAt(start + 100, {'N', 'E'});
+  machine.onPoll = [&](testing::FakeHost& host) {
+    if (whileTyping || host.clockMs < start + 500) return;
+    whileTyping = table;  // what a forced end in the middle of the entry would save
+    host.keys.insert(host.keys.end(), {'W', 13});
+  };
+  insertScore(table, 600);
+  ASSERT_TRUE(whileTyping);
+  EXPECT_EQ(whileTyping->scores, sample);
+  EXPECT_EQ(whileTyping->names, sampleNames);
+  EXPECT_EQ(table.scores[0], 600);
+  EXPECT_EQ(table.names[0], "NEW");
+  EXPECT_EQ(table.names[9], "I");
 }
 
 }  // namespace

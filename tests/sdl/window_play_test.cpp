@@ -71,6 +71,19 @@ class WindowPlay : public ::testing::Test {
   }
   bool tableWritten() const { return fs::last_write_time(table()) != tableStamp; }
 
+  // Waits until a region has stopped changing: pictures build up on the window row by row,
+  // and a click that comes before the screen waits for it is no click.
+  bool settled(const GameView& view, int left, int top, int right, int bottom) {
+    Screenshot last = display.screenshot(view);
+    return eventually([&] {
+      usleepFor(milliseconds(60));
+      Screenshot now = display.screenshot(view);
+      const bool still = view.changedPixels(last, now, left, top, right, bottom) <= 4;
+      last = std::move(now);
+      return still;
+    });
+  }
+
   // Starts the game and plays it up to the board, one click on the title's start rectangle.
   GameView startAndPlay(GameProcess& game) {
     std::optional<GameView> found;
@@ -81,6 +94,7 @@ class WindowPlay : public ::testing::Test {
     EXPECT_TRUE(eventually([&] {
       return view.litPixels(display.screenshot(view), logoLeft, logoTop, logoRight, logoBottom) > 0;
     })) << "the title logo is not shown";
+    EXPECT_TRUE(settled(view, logoLeft, logoTop, logoRight, logoBottom));
     display.click(view, 375, 285);
     EXPECT_TRUE(eventually([&] {
                   return !game.running() || litOutsideLogo(view, display.screenshot(view)) > 1000;
@@ -98,6 +112,7 @@ class WindowPlay : public ::testing::Test {
       return view.changedPixels(board, display.screenshot(view), menuLeft, menuTop, menuRight,
                                 menuBottom) > 500;
     })) << "the menu does not open";
+    ASSERT_TRUE(settled(view, menuLeft, menuTop, menuRight, menuBottom));
     display.click(view, 97, 380);
   }
 
@@ -130,6 +145,9 @@ TEST_F(WindowPlay, ANameTypedAtTheKeyboardGoesIntoTheTable) {
     return view.changedPixels(board, display.screenshot(view), topTenLeft, topTenTop, topTenRight,
                               topTenBottom) > 10'000;
   })) << "the name entry does not open";
+  // The editor throws away keys typed before it starts, once the table is drawn; the cursor
+  // blinking in row 1 is all that changes then.
+  ASSERT_TRUE(settled(view, topTenLeft, topTenTop + 60, topTenRight, topTenBottom));
 
   // Letters the server's keyboard map holds: typing others makes xdotool remap keys on the
   // fly, which races with the game reading them (the Cyrillic path is tested on the host).

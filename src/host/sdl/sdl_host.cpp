@@ -22,9 +22,9 @@ namespace zomp::sdl {
 namespace {
 
 constexpr const char* windowTitle = "Сортировщик ZOMP";
-// A busy wait of the program sleeps this long at every second question that brings nothing
-// new: the game loop asks the mouse and the keyboard once each a pass, so a quiet pass
-// takes about this long and its timers are served well within a hundredth of a second.
+// A busy wait of the program sleeps this long at every question that brings nothing new:
+// the game loop asks the mouse and the keyboard once each a pass, so a quiet pass takes
+// about twice this long and its timers are still served within a hundredth of a second.
 constexpr auto idleSleep = std::chrono::milliseconds(3);
 constexpr auto pumpInterval = std::chrono::microseconds(500);
 constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
@@ -213,12 +213,7 @@ bool SdlHost::pump() {
 void SdlHost::idle(bool news) {
   const bool drawn = screen.version != polledVersion_;
   polledVersion_ = screen.version;
-  if (news || drawn || sleptLastQuestion_) {
-    sleptLastQuestion_ = false;
-    return;
-  }
-  std::this_thread::sleep_for(idleSleep);
-  sleptLastQuestion_ = true;
+  if (!news && !drawn) std::this_thread::sleep_for(idleSleep);
 }
 
 void SdlHost::handle(const SDL_Event& event) {

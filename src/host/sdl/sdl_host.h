@@ -65,7 +65,6 @@ class SdlHost : public Host {
 
   std::uint64_t uploadedVersion_ = ~std::uint64_t{0};
   std::uint64_t polledVersion_ = 0;
-  bool sleptLastQuestion_ = false;
   bool redrawNeeded_ = true;
   bool systemCursorShown_ = true;
   bool cursorVisible_ = false;
