@@ -4,15 +4,17 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build deps art-sheet bench clean
+.PHONY: play test build art-sheet bench clean
 
-deps:
-	@scripts/install-deps
+# What `build` needs installed: the game's own packages for play, the test tools for test.
+DEPS ?= test
 
-build: deps
+build:
+	@scripts/install-deps $(DEPS)
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+play: DEPS = play
 play: build
 	cd $(BUILD)/game && ./zomp
 
@@ -25,6 +27,7 @@ art-sheet: build
 
 # Printed tables: what the core's drawing costs, then (when the window is built) the window's
 # CPU share on quiet screens and the drift of the drop cycle, under a virtual X server.
+bench: DEPS = ci
 bench: build
 	cd $(BUILD)/game && ../bench/zomp-bench
 	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi

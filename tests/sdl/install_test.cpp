@@ -66,6 +66,10 @@ TEST_F(InstalledCommand, FillsANewFolderWithEveryDataFile) {
     EXPECT_EQ(contents(data / "zomp" / file.path().filename()), contents(file.path()))
         << file.path().filename();
   }
+  // A new player's table is empty, whatever was played in the build tree.
+  std::string empty;
+  for (int place = 1; place <= 10; ++place) empty += "\r\n0\r\n";
+  EXPECT_EQ(contents(data / "zomp" / "best.dta"), empty);
 }
 
 TEST_F(InstalledCommand, RefreshesTheDataFilesButKeepsThePlayersTable) {
