@@ -9,19 +9,26 @@ constexpr int headLeft = 34, headTop = 1;  // (254, 161) on the screen
 // The start button's rectangle, (350, 260)-(400, 310) on the screen.
 constexpr int startLeft = 130, startTop = 100, startRight = 180, startBottom = 150;
 
+// A night-blue plate that darkens downwards (fully black `fade` rows down), with a bright
+// edge; the logo and the head's frame share it.
+Canvas nightPlate(int width, int height, double fade) {
+  Canvas plate(width, height, 1);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (dither(x, y, y / fade)) plate.set(x, y, 0);
+    }
+  }
+  plate.frameRect(0, 0, width - 1, height - 1, 9);
+  plate.frameRect(1, 1, width - 2, height - 2, 1);
+  return plate;
+}
+
 }  // namespace
 
 Canvas makeHead() {
   // A face with hair on top and a grin below, the same from left to right, so that its
   // turns and its flip top to bottom all look different.
-  Canvas head(68, 68, 1);
-  for (int y = 0; y < 68; ++y) {
-    for (int x = 0; x < 68; ++x) {
-      if (dither(x, y, y / 90.0)) head.set(x, y, 0);
-    }
-  }
-  head.frameRect(0, 0, 67, 67, 9);
-  head.frameRect(1, 1, 66, 66, 1);
+  Canvas head = nightPlate(68, 68, 90.0);
   // Ears.
   head.disc(12.5, 37, 6, 6);
   head.disc(54.5, 37, 6, 6);
@@ -73,15 +80,7 @@ Canvas makeHead() {
 }
 
 Canvas makeLogo() {
-  Canvas logo(201, 156, 1);
-  // A night-blue plate that darkens downwards, with a bright edge.
-  for (int y = 0; y < 156; ++y) {
-    for (int x = 0; x < 201; ++x) {
-      if (dither(x, y, y / 200.0)) logo.set(x, y, 0);
-    }
-  }
-  logo.frameRect(0, 0, 200, 155, 9);
-  logo.frameRect(1, 1, 199, 154, 1);
+  Canvas logo = nightPlate(201, 156, 200.0);
   logo.blit(makeHead(), headLeft, headTop);
 
   // The name: ZOMP large, and under it "Сортировщик".
