@@ -1,5 +1,7 @@
 #include "game/run_game.h"
 
+#include <utility>
+
 #include "frame/graphics.h"
 #include "frame/keyboard.h"
 #include "frame/program_exit.h"
@@ -24,6 +26,12 @@ enum class PassEnd { goOn, newGame, quit };
 
 constexpr std::uint8_t spaceKey = 32;
 constexpr std::uint8_t escKey = 27;
+
+PlayWatcher watcher;
+
+void look(const GameState& state, PlayMoment moment) {
+  if (watcher) watcher(state, moment);
+}
 
 // Publishes the record while play runs and keeps the forced-end save registered; both end
 // with runGame, however it is left.
@@ -51,6 +59,7 @@ void startGame(GameState& state) {
   advanceDeadline(0, 50, state.lampDeadline);
   readClock(state.dropDeadline);
   advanceDeadline(0, 0, state.dropDeadline);
+  look(state, PlayMoment::gameStarted);
 }
 
 // Every choice ends the running game: true when a new one starts at once.
@@ -150,14 +159,22 @@ PassEnd serveKeyboard(GameState& state) {
 PassEnd playPass(GameState& state) {
   serveLamp(state);
   if (serveMouse(state) == PassEnd::newGame) return PassEnd::newGame;
+  look(state, PlayMoment::mouseServed);
   if (rotationPhase > 0 && deadlinePassed(state.rotationDeadline)) stepRotation(state);
   if (flashColumn > 0 && deadlinePassed(state.flashDeadline)) stepFlash(state);
+  look(state, PlayMoment::rotationServed);
   if (serveDropCycle(state) == PassEnd::newGame) return PassEnd::newGame;
+  look(state, PlayMoment::dropCycleServed);
   if (serveKeyboard(state) == PassEnd::newGame) return PassEnd::newGame;
+  look(state, PlayMoment::passEnded);
   return state.quitRequested ? PassEnd::quit : PassEnd::goOn;
 }
 
 }  // namespace
+
+void watchPlay(PlayWatcher newWatcher) {
+  watcher = std::move(newWatcher);
+}
 
 void runGame() {
   GameState state;

@@ -27,6 +27,10 @@ bool cursorShown() {
   return shown;
 }
 
+void forgetMouseCursor() {
+  shown = false;
+}
+
 bool mouseButtonDown() {
   return host().readMouse().buttons != 0;
 }

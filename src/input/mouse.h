@@ -9,6 +9,8 @@ void mouseReset();
 void mouseShow();
 void mouseHide();
 bool cursorShown();
+// Forgets the cursor flag as at load (cursor hidden), without asking the driver.
+void forgetMouseCursor();
 bool mouseButtonDown();
 void mouseRead(std::int16_t& buttons, std::int16_t& x, std::int16_t& y);
 
