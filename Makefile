@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench clean
+.PHONY: play test build art-sheet bench clean fuzz soak
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -34,3 +34,30 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Fuzzing: every target of fuzz/ built with clang (libFuzzer, AddressSanitizer, UBSan) in its
+# own folder, each run for FUZZ_SECONDS; the figures land in $(FUZZ_BUILD)/robustness/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps ci
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DZOMP_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zomp_fuzz
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Long play: the random robot for GAMES games or SECONDS seconds, whichever ends first, and
+# the sorting robot into the deep levels, built with AddressSanitizer and UBSan; then the
+# kill -9 loop of the save (soak-saves) where it exists.
+SOAK_BUILD ?= build-sanitize
+GAMES ?= 2000
+SECONDS ?= 600
+soak:
+	@scripts/install-deps test
+	cmake -S . -B $(SOAK_BUILD) -DZOMP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target zomp-soak
+	$(SOAK_BUILD)/tests/soak/zomp-soak --player random --games $(GAMES) --seconds $(SECONDS) \
+	  --summary $(SOAK_BUILD)/robustness/soak-random.json
+	$(SOAK_BUILD)/tests/soak/zomp-soak --player sorting --games 10 --seconds $(SECONDS) \
+	  --summary $(SOAK_BUILD)/robustness/soak-sorting.json
+	if $(MAKE) -n soak-saves >/dev/null 2>&1; then $(MAKE) soak-saves; fi

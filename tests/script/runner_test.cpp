@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "fixtures/picture_writer.h"
@@ -84,6 +88,26 @@ TEST_F(Runner, RefusesBadArgumentsAndMalformedScripts) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(c.errPart), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "") << "the program never started";
+  }
+}
+
+// What is not a readable file is no script at all: the run does not start with an empty one.
+TEST_F(Runner, AScriptThatCannotBeReadIsRefused) {
+  namespace fs = std::filesystem;
+  fs::create_directory("folder");
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  for (const char* name : {"folder", "pipe", "missing.script"}) {
+    SCOPED_TRACE(name);
+    const std::string command =
+        std::string("'") + ZOMP_SCRIPT + "' " + name + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream err("err.txt");
+    const std::string text((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_EQ(text, std::string("zomp-script: cannot read ") + name + "\n");
+    std::ifstream out("out.txt");
+    EXPECT_EQ(out.peek(), std::ifstream::traits_type::eof()) << "the program never started";
   }
 }
 

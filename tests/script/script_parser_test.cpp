@@ -82,13 +82,61 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_EQ(parsed("type  a b\n"), std::vector<std::string>{"1:key 32 97 32 98"});
 }
 
+TEST(ScriptParser, SecondsArePlainDecimalsWithAnOptionalFraction) {
+  const struct {
+    const char* word;
+    int milliseconds;
+  } cases[] = {{"2", 2000},   {"0.05", 50},          {".5", 500},   {"3.", 3000},
+               {"007", 7000}, {"86400", 86'400'000}, {"0.0004", 0}, {"0.0005", 1}};
+  for (const auto& c : cases) {
+    const auto commands = parseScript(std::string("wait ") + c.word + "\n");
+    ASSERT_EQ(commands.size(), 1u) << c.word;
+    EXPECT_EQ(commands[0].milliseconds, c.milliseconds) << c.word;
+  }
+  EXPECT_THROW(parseScript("wait 86400.01\n"), ScriptError);
+}
+
 TEST(ScriptParser, MalformedLinesAreErrorsNamingTheLine) {
   const char* lines[] = {
-      "wait",          "wait x",        "wait -1",     "wait 1 2",     "wait nan",
-      "press 1 2",     "press 1 2 3 4", "press 8 1 1", "press -1 1 1", "press a 1 1",
-      "press 1 2.5 3", "click 1 2",     "release 1",   "move 1",       "move 1 2 3",
-      "key",           "key 256",       "key -1",      "key 13 x",     "shot",
-      "dump a b",      "state",         "end now",     "jump 1 2",     "wait1",
+      "wait",
+      "wait x",
+      "wait -1",
+      "wait 1 2",
+      "wait nan",
+      "press 1 2",
+      "press 1 2 3 4",
+      "press 8 1 1",
+      "press -1 1 1",
+      "press a 1 1",
+      "press 1 2.5 3",
+      "click 1 2",
+      "release 1",
+      "move 1",
+      "move 1 2 3",
+      "key",
+      "key 256",
+      "key -1",
+      "key 13 x",
+      "shot",
+      "dump a b",
+      "state",
+      "end now",
+      "jump 1 2",
+      "wait1",
+      // Numbers are plain decimals.
+      "wait 0x10",
+      "wait 1e3",
+      "wait +1",
+      "wait inf",
+      "wait 0x1p4",
+      "wait .",
+      "wait 1.2.3",
+      "wait 1,5",
+      "press 0x1 1 1",
+      "key 0x20",
+      "move +1 2",
+      "move 1e2 3",
+      "key 1.0",
   };
   for (const char* line : lines) {
     const std::string script = "wait 0.1\n# note\n" + std::string(line) + "\nend\n";

@@ -1,10 +1,10 @@
 // zomp-soak: long play on the scripted machine by a player robot, the game's invariants
 // checked after every step of every pass.
 //   zomp-soak [--player random|sorting] [--games N] [--seconds S] [--seed N]
-//             [--data DIR] [--summary FILE]
+//             [--reach LEVEL] [--data DIR] [--summary FILE]
 // Runs start at 12:59:50 and 23:59:30 in turn, so that play crosses an hour and midnight.
 // Stops after N games or S seconds of real time, whichever comes first; exit code 1 when an
-// invariant broke or the program stopped with an error.
+// invariant broke, the program stopped with an error, or no game reached LEVEL.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -18,7 +18,7 @@ namespace {
 
 int usage() {
   std::cerr << "usage: zomp-soak [--player random|sorting] [--games N] [--seconds S] [--seed N]"
-               " [--data DIR] [--summary FILE]\n";
+               " [--reach LEVEL] [--data DIR] [--summary FILE]\n";
   return 2;
 }
 
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   long long games = 200;
   double seconds = 120;
   unsigned seed = 1;
+  int reach = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         seconds = std::stod(value);
       } else if (arg == "--seed") {
         seed = static_cast<unsigned>(std::stoul(value));
+      } else if (arg == "--reach") {
+        reach = std::stoi(value);
       } else if (arg == "--data") {
         dataDirectory = value;
       } else if (arg == "--summary") {
@@ -87,6 +90,10 @@ int main(int argc, char** argv) {
       }
       ++runs;
     }
+  }
+  if (failures == 0 && checker.deepestLevel() < reach) {
+    ++failures;
+    failure = "no game reached level " + std::to_string(reach);
   }
   const BallLedger& balls = checker.ledger();
   std::cout << "zomp-soak: player " << playerName << ", seed " << seed << ": " << checker.games()

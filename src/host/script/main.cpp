@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
   if (scriptFile.empty() || scriptFile == "-") {
     text << std::cin.rdbuf();
   } else {
-    std::ifstream in(scriptFile);
-    if (!in) {
-      std::cerr << "zomp-script: cannot read " << scriptFile << '\n';
+    try {
+      text << readScriptFile(scriptFile);
+    } catch (const ScriptError& error) {
+      std::cerr << "zomp-script: " << error.what() << '\n';
       return 2;
     }
-    text << in.rdbuf();
   }
 
   std::vector<Command> commands;

@@ -1,7 +1,12 @@
 #include "host/script/script.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "frame/cp866.h"
@@ -29,21 +34,40 @@ int integer(const std::string& word, int line, const std::string& text) {
   return value;
 }
 
+bool decimalDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Digits with an optional fraction: "2", "0.05", ".5", "3.".
+bool plainDecimal(const std::string& word) {
+  const std::size_t point = word.find('.');
+  const std::string_view whole = std::string_view(word).substr(0, point);
+  const std::string_view fraction =
+      point == std::string::npos ? std::string_view() : std::string_view(word).substr(point + 1);
+  return whole.size() + fraction.size() > 0 && decimalDigits(whole) && decimalDigits(fraction);
+}
+
 int seconds(const std::string& word, int line, const std::string& text) {
-  std::size_t used = 0;
   double value = -1;
-  try {
-    value = std::stod(word, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != word.size() || !(value >= 0) || value > 86400) {
+  if (plainDecimal(word)) value = std::strtod(word.c_str(), nullptr);
+  if (!(value >= 0) || value > 86400) {
     malformed(line, text, "not a number of seconds: '" + word + "'");
   }
   return static_cast<int>(std::llround(value * 1000));
 }
 
 }  // namespace
+
+std::string readScriptFile(const std::string& path) {
+  // Only a regular file is a script: a folder would read as empty, a FIFO could block.
+  struct stat info {};
+  std::ifstream in;
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) in.open(path, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) throw ScriptError("cannot read " + path);
+  return text.str();
+}
 
 std::vector<Command> parseScript(const std::string& text) {
   std::vector<Command> commands;

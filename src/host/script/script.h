@@ -23,7 +23,13 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the whole script; a malformed line throws ScriptError naming the line.
+// The text of the script file; a folder, a device, a missing or unreadable file throws
+// ScriptError "cannot read PATH".
+std::string readScriptFile(const std::string& path);
+
+// Reads the whole script; a malformed line throws ScriptError naming the line. Numbers are
+// plain decimals: whole numbers for buttons, places and key codes, seconds with an optional
+// fraction ("wait 0.05"); hexadecimal, exponents, signs on seconds and the like are malformed.
 // "click B X Y" becomes press, wait 0.05, release, wait 0.05.
 std::vector<Command> parseScript(const std::string& text);
 
