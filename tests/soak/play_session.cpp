@@ -39,7 +39,7 @@ RunEnd playOnce(PlayChecker& checker, Player player, int startMilliseconds, int 
   checker.programStarted();
   RobotMachine machine(startMilliseconds, budgetMilliseconds,
                        [&checker, gameLimit, player = std::move(player)](RobotMachine& m) {
-                         if (checker.games() >= gameLimit) throw EnoughPlayed{};
+                         if (checker.games() > gameLimit) throw EnoughPlayed{};
                          player(m);
                        });
   attachHost(machine);

@@ -29,7 +29,7 @@ struct RunEnd {
 };
 
 // One run: resetProgramState(), then the program from start-up with the checker watching.
-// Stops with EnoughPlayed once `checker` has seen `gameLimit` games start.
+// Stops with EnoughPlayed once `checker` has seen `gameLimit` games played to their end.
 RunEnd playOnce(PlayChecker& checker, Player player, int startMilliseconds, int budgetMilliseconds,
                 long long gameLimit);
 

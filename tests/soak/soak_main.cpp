@@ -5,6 +5,7 @@
 // Runs start at 12:59:50 and 23:59:30 in turn, so that play crosses an hour and midnight.
 // Stops after N games or S seconds of real time, whichever comes first; exit code 1 when an
 // invariant broke, the program stopped with an error, or no game reached LEVEL.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   std::string failure;
   {
     PlayDirectory directory(dataDirectory);
-    while (checker.games() < games && elapsed() < seconds && failures == 0) {
+    while (checker.games() <= games && elapsed() < seconds && failures == 0) {
       const int start = startClocks[runs % 2];
       Player player;
       if (playerName == "random") {
@@ -95,8 +96,9 @@ int main(int argc, char** argv) {
     ++failures;
     failure = "no game reached level " + std::to_string(reach);
   }
+  const long long played = std::min(checker.games(), games);  // the last one started may go on
   const BallLedger& balls = checker.ledger();
-  std::cout << "zomp-soak: player " << playerName << ", seed " << seed << ": " << checker.games()
+  std::cout << "zomp-soak: player " << playerName << ", seed " << seed << ": " << played
             << " games in " << runs << " runs, " << checker.checks() << " checks, deepest level "
             << checker.deepestLevel() << ", balls spawned " << balls.spawned << " (sorted "
             << balls.sorted << ", cleared " << balls.cleared << ", dropped " << balls.dropped
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
   if (!summaryFile.empty()) {
     writeSummary(summaryFile, {{"target", "long play, " + playerName + " robot"},
                                {"kind", "soak"},
-                               {"games", checker.games()},
+                               {"games", played},
                                {"runs", runs},
                                {"checks", checker.checks()},
                                {"failures", failures},
