@@ -13,6 +13,7 @@ namespace zomp {
 
 // 0 empty; 1, 2 and 3 the colours of columns 0, 1 and 2; 4 the colour every column takes.
 using BallColour = std::uint8_t;
+inline constexpr BallColour jokerBall = 4;  // the colour every column takes
 
 inline constexpr int columnCount = 3;
 inline constexpr int queueLength = 8;   // cells 0 (bottom) to 7 of a column
