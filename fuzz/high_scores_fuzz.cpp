@@ -22,7 +22,7 @@ void stop(const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static zomp::script::ScriptHost machine({}, 0);
+  static zomp::script::ScriptHost machine;
   static const bool ready = (zomp::fuzz::enterFuzzDirectory(false), true);
   (void)ready;
   zomp::resetProgramState();

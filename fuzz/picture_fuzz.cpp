@@ -31,7 +31,7 @@ std::uint8_t background(int x, int y) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t head = 9;
   if (size < head) return 0;
-  static zomp::script::ScriptHost machine({}, 0);
+  static zomp::script::ScriptHost machine;
   static const bool ready = (zomp::fuzz::enterFuzzDirectory(false), true);
   (void)ready;
   zomp::resetProgramState();

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int start = ((data[0] % 24 * 60 + data[1] % 60) * 60 + data[2] % 60) * 1000;
   zomp::resetProgramState();
   zomp::script::ScriptHost machine(commandsFrom(data + 3, size - 3), start);
-  zomp::attachHost(machine);
+  machine.echoConsole = false;
   zomp::soak::PlayChecker checker;
   zomp::watchPlay([&checker](const zomp::GameState& state, zomp::PlayMoment moment) {
     try {

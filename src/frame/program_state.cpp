@@ -1,6 +1,5 @@
 #include "frame/program_state.h"
 
-#include <algorithm>
 #include <random>
 
 #include "frame/data_files.h"
@@ -15,31 +14,6 @@
 #include "pictures/picture_bank.h"
 
 namespace zomp {
-namespace {
-
-// The game globals' values at load.
-void resetGameGlobals() {
-  rotatingWheelX = 201;
-  for (auto& cells : columnCells) std::fill(std::begin(cells), std::end(cells), 0);
-  std::fill(std::begin(queueCount), std::end(queueCount), 0);
-  leftStore = 0;
-  rightStore = 0;
-  rotationPhase = 0;
-  rotatingColumn = 0;
-  rotationStep = +1;
-  flashColumn = 0;
-  flashPhase = 0;
-  flashColour = 0;
-  score = 0;
-  level = 1;
-  levelPoints = 0;
-  dropSeconds = 4;
-  dropHundredths = 0;
-  rotationLock = false;
-  lampOn = false;
-}
-
-}  // namespace
 
 void resetProgramState() {
   forgetMouseCursor();
@@ -53,7 +27,7 @@ void resetProgramState() {
   setForcedEndTask(nullptr);
   setRunningGameState(nullptr);
   watchPlay(nullptr);
-  resetGameGlobals();
+  restoreBoardVariablesAtLoad();
 }
 
 }  // namespace zomp

@@ -45,6 +45,12 @@ void newGameReset(GameState& state) {
   state.incomingShown = false;
 }
 
+void restoreBoardVariablesAtLoad() {
+#define ZOMP_RESTORE_BOARD_VARIABLE(type, name, atLoad, atNewGame) restore(name, name##AtLoad);
+  ZOMP_BOARD_VARIABLES(ZOMP_RESTORE_BOARD_VARIABLE)
+#undef ZOMP_RESTORE_BOARD_VARIABLE
+}
+
 const GameState* runningGameState() {
   return running;
 }

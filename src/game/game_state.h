@@ -46,6 +46,9 @@ extern const std::uint16_t levelDropHundredths[maxLevel + 1];
 // Empties the board and puts score, level, interval, rotation and flash back to their start.
 void newGameReset(GameState& state);
 
+// Every board variable, the kept ones too, back to its value at load (resetProgramState).
+void restoreBoardVariablesAtLoad();
+
 // The record of the game loop while it runs, for tools that look on; null otherwise.
 const GameState* runningGameState();
 void setRunningGameState(const GameState* state);
