@@ -1,6 +1,7 @@
 // The whole program in this process on the scripted machine: the fuzzer chooses the start
 // clock and the player's input (presses on the places that matter or anywhere, releases,
-// keys, waits), and the invariants of play are checked after every step of every pass.
+// keys, waits), and the invariants of play are checked after every step of every pass and,
+// as far as they hold at every instant, at every question to the machine.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "fuzz_directory.h"
+#include "game/game_state.h"
 #include "game/run_game.h"
 #include "host/script/script_host.h"
 #include "soak/play_checks.h"
@@ -91,14 +93,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zomp::script::ScriptHost machine(commandsFrom(data + 3, size - 3), start);
   machine.echoConsole = false;
   zomp::soak::PlayChecker checker;
-  zomp::watchPlay([&checker](const zomp::GameState& state, zomp::PlayMoment moment) {
+  auto broken = [](const zomp::soak::PlayFailure& failure) {
+    std::fprintf(stderr, "play: %s\n", failure.what());
+    std::abort();
+  };
+  zomp::watchPlay([&](const zomp::GameState& state, zomp::PlayMoment moment) {
     try {
       checker.look(state, moment);
     } catch (const zomp::soak::PlayFailure& failure) {
-      std::fprintf(stderr, "play: %s\n", failure.what());
-      std::abort();
+      broken(failure);
     }
   });
+  // And at every question to the machine, screens included, once play has begun.
+  machine.onPoll = [&](zomp::script::ScriptHost&) {
+    const zomp::GameState* state = zomp::runningGameState();
+    if (state == nullptr || checker.games() == 0) return;
+    try {
+      checker.lookBetween(*state);
+    } catch (const zomp::soak::PlayFailure& failure) {
+      broken(failure);
+    }
+  };
   try {
     const int code = zomp::runProgram();
     if (code != 0) {

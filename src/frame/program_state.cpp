@@ -1,5 +1,6 @@
 #include "frame/program_state.h"
 
+#include <iostream>
 #include <random>
 
 #include "frame/data_files.h"
@@ -16,6 +17,10 @@
 namespace zomp {
 
 void resetProgramState() {
+  // A message that could not be written (a full disk, a file-size limit on the log) leaves
+  // its stream failed, and every later message would be lost without a sign.
+  std::cout.clear();
+  std::cerr.clear();
   forgetMouseCursor();
   allFilesFound = true;
   (void)ioResult();  // reading the status clears it

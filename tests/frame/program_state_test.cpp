@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "frame/data_files.h"
 #include "frame/graphics.h"
 #include "frame/heap.h"
@@ -22,6 +24,7 @@ namespace {
 TEST(ProgramState, ResetPutsEveryModuleBackAsAtLoad) {
   testing::FakeHost machine;
   mouseShow();
+  std::cerr.setstate(std::ios::badbit);  // as after a message that could not be written
   allFilesFound = false;
   recordIoFailure(accessDenied, "writing best.dta");
   resetHeap(64);
@@ -51,6 +54,7 @@ TEST(ProgramState, ResetPutsEveryModuleBackAsAtLoad) {
 
   resetProgramState();
 
+  EXPECT_TRUE(std::cerr.good()) << "the next run's messages are written";
   EXPECT_FALSE(cursorShown());
   EXPECT_TRUE(allFilesFound);
   EXPECT_EQ(ioResult(), 0) << "the failure of the last run is forgotten";

@@ -64,14 +64,14 @@ void PlayChecker::fail(const std::string& rule, PlayMoment moment) const {
   throw PlayFailure(text.str());
 }
 
-void PlayChecker::checkBoard(const GameState& state, PlayMoment moment) {
+void PlayChecker::checkBoard(const GameState& state, PlayMoment moment, bool withIncoming) {
   for (int c = 0; c < columnCount; ++c) {
     if (queueCount[c] > queueLength) fail("a queue holds more than 8 balls", moment);
     for (int i = 0; i < queueLength; ++i) {
       const bool filled = columnCells[c][i] != 0;
       if (filled != (i < queueCount[c])) fail("a queue is not packed from cell 0", moment);
     }
-    if ((columnCells[c][incomingCell] != 0) != state.incomingShown) {
+    if (withIncoming && (columnCells[c][incomingCell] != 0) != state.incomingShown) {
       fail("an incoming cell is filled while no ball is shown, or empty while one is", moment);
     }
     if (c == 2 && columnCells[c][incomingCell] == 4) fail("column 2 was given colour 4", moment);
@@ -165,6 +165,11 @@ void PlayChecker::checkLedger(const GameState& state, PlayMoment moment) {
   const long long accounted = balls + ledger_.sorted + ledger_.cleared + ledger_.dropped;
   if (accounted != ledger_.spawned) fail("the balls do not add up", moment);
   lastBalls_ = balls;
+}
+
+void PlayChecker::lookBetween(const GameState& state) {
+  checkBoard(state, last_, false);
+  ++checks_;
 }
 
 void PlayChecker::programStarted() {

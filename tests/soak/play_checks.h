@@ -25,6 +25,10 @@ class PlayChecker {
  public:
   // Throws PlayFailure, naming the broken rule, the moment and the state.
   void look(const GameState& state, PlayMoment moment);
+  // Between the moments, at any question the program asks the machine (a screen may be up):
+  // the rules of the board that hold at every instant, all but the incoming cells (the lose
+  // screen shows the balls of the losing spawn).
+  void lookBetween(const GameState& state);
   // A new run of the program starts: the balls the last run left on its board are dropped
   // with it, and nothing else is carried over.
   void programStarted();
@@ -35,7 +39,7 @@ class PlayChecker {
   const BallLedger& ledger() const { return ledger_; }
 
  private:
-  void checkBoard(const GameState& state, PlayMoment moment);
+  void checkBoard(const GameState& state, PlayMoment moment, bool withIncoming = true);
   void checkDeadlines(const GameState& state, PlayMoment moment);
   void checkLedger(const GameState& state, PlayMoment moment);
   [[noreturn]] void fail(const std::string& rule, PlayMoment moment) const;

@@ -8,6 +8,7 @@
 #include "frame/host.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "game/game_state.h"
 #include "game/run_game.h"
 
 namespace zomp::soak {
@@ -40,6 +41,8 @@ RunEnd playOnce(PlayChecker& checker, Player player, int startMilliseconds, int 
   RobotMachine machine(startMilliseconds, budgetMilliseconds,
                        [&checker, gameLimit, player = std::move(player)](RobotMachine& m) {
                          if (checker.games() > gameLimit) throw EnoughPlayed{};
+                         const GameState* state = runningGameState();
+                         if (state != nullptr && checker.games() > 0) checker.lookBetween(*state);
                          player(m);
                        });
   attachHost(machine);

@@ -28,7 +28,8 @@ struct RunEnd {
   bool ended = false;  // the program ended (quit, or a stop) rather than being stopped
 };
 
-// One run: resetProgramState(), then the program from start-up with the checker watching.
+// One run: resetProgramState(), then the program from start-up with the checker watching at
+// every moment of play and, between them, at every question to the machine.
 // Stops with EnoughPlayed once `checker` has seen `gameLimit` games played to their end.
 RunEnd playOnce(PlayChecker& checker, Player player, int startMilliseconds, int budgetMilliseconds,
                 long long gameLimit);
