@@ -123,5 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const zomp::script::ScriptFinished&) {
   }
   zomp::watchPlay(nullptr);
+  // What an input played, when asked: to see that the seeds reach the board.
+  if (std::getenv("ZOMP_FUZZ_REPORT") != nullptr) {
+    std::fprintf(stderr, "play: %lld games, %lld checks, level %d, %lld balls sorted\n",
+                 checker.games(), checker.checks(), checker.deepestLevel(),
+                 checker.ledger().sorted);
+  }
   return 0;
 }
