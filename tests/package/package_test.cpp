@@ -126,6 +126,8 @@ TEST_F(DebianPackage, ItsGameStartsInAWindowThatNamesTheVersion) {
        {"WAYLAND_DISPLAY", ""},
        {"SDL_VIDEODRIVER", ""},
        {"SDL_RENDER_DRIVER", "software"},
+       {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+       // Sanitizer builds: a desktop library's lifelong memory is no leak of ours.
        {"LSAN_OPTIONS", "suppressions=" ZOMP_LEAK_SUPPRESSIONS ":print_suppressions=0"}},
       command);
   std::optional<GameView> view;
