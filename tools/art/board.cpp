@@ -3,6 +3,7 @@
 // Every place where the game puts an image or erases a ball is left black.
 #include "canvas.h"
 #include "geometry.h"
+#include "marks.h"
 #include "palette_roles.h"
 #include "pictures.h"
 
@@ -76,10 +77,8 @@ void drawChute(Canvas& board, int column) {
   // The bin at the end shows which balls this wheel sorts out: its own colour and the joker.
   plate(board, inner - 8, bottom + 1, inner + 29, bottom + 26);
   board.fillRect(inner - 2, bottom + 3, inner + 23, bottom + 22, 0);
-  const Hue& hue = columnHues[column];
-  board.sphere(inner + 5, bottom + 12.5, 5.5, {hue.dark, hue.light, hue.light, hue.glint});
-  board.sphere(inner + 17, bottom + 12.5, 5.5, {8, 7, 15, 15});
-  board.star(inner + 17, bottom + 13, 4.2, 1.8, 13);
+  drawSmallBall(board, inner + 4.5, bottom + 12.5, 6.4, column + 1);
+  drawSmallBall(board, inner + 17.5, bottom + 12.5, 6.4, 4);
 }
 
 void drawSocket(Canvas& board, Point place, bool left) {
@@ -105,16 +104,16 @@ void drawHousing(Canvas& board) {
   plate(board, 150, 194, 470, 286);
   drawSocket(board, leftStore, true);
   drawSocket(board, rightStore, false);
-  well(board, wheelLeft(0), wheelTop, wheelLeft(2) + wheelSize - 1, wheelTop + wheelSize - 1);
+  well(board, wheelLeftX(0), wheelTop, wheelLeftX(2) + wheelSize - 1, wheelTop + wheelSize - 1);
   // Coloured bands over each wheel tell whose wheel it is.
   for (int column = 0; column < 3; ++column) {
     const Hue& hue = columnHues[column];
-    board.fillRect(wheelLeft(column) + 2, 197, wheelLeft(column) + 69, 199, hue.light);
-    board.fillRect(wheelLeft(column) + 2, 281, wheelLeft(column) + 69, 283, hue.light);
+    board.fillRect(wheelLeftX(column) + 2, 197, wheelLeftX(column) + 69, 199, hue.light);
+    board.fillRect(wheelLeftX(column) + 2, 281, wheelLeftX(column) + 69, 283, hue.light);
   }
   // The sockets open into the wheel window.
-  board.fillRect(leftStore.x, leftStore.y, wheelLeft(0), leftStore.y + 21, 0);
-  board.fillRect(wheelLeft(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
+  board.fillRect(leftStore.x, leftStore.y, wheelLeftX(0), leftStore.y + 21, 0);
+  board.fillRect(wheelLeftX(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
                  0);
   board.centredText(177, 262, cp("СКЛАД"), 8);
   board.centredText(441, 262, cp("СКЛАД"), 8);
@@ -133,15 +132,16 @@ void drawPanel(Canvas& board) {
 }
 
 void drawLegend(Canvas& board) {
-  plate(board, 480, 300, 626, 414);
+  // Four rows of a ball and its wheel; the last row keeps clear of the bottom bevel.
+  plate(board, 480, 300, 626, 420);
   board.text(490, 308, cp("СОРТИРОВКА"), 1);
   board.fillRect(490, 318, 570, 318, 8);
   const char* where[4] = {"в левое", "в среднее", "в правое", "в любое"};
   for (int colour = 1; colour <= 4; ++colour) {
-    const int y = 300 + 24 * colour - 1;
+    const int y = 323 + 23 * (colour - 1);
     board.fillRect(489, y - 1, 511, y + 21, 0);
     drawBall(board, 490, y, colour);
-    board.text(518, y + 7, cp(where[colour - 1]), colour == 4 ? 5 : columnHues[colour - 1].dark);
+    board.text(518, y + 7, cp(where[colour - 1]), 0);
   }
 }
 
@@ -151,16 +151,24 @@ void drawTitle(Canvas& board) {
   for (int colour = 1; colour <= 4; ++colour) drawBall(board, 10 + 24 * colour, 68, colour);
   const char* lines[] = {"Левая кнопка:",   " против часовой", "Правая кнопка:", " по часовой",
                          "Пробел: очистка", " колёс, -25",     "Esc: меню"};
+  // On a plain black card, free of the perforation: the keys in white, what they do in
+  // light cyan.
+  well(board, 10, 102, 141, 191);
   int y = 108;
   for (const char* line : lines) {
-    board.text(14, y, cp(line), line[0] == ' ' ? 7 : 15);
+    board.text(14, y, cp(line), line[0] == ' ' ? 11 : 15);
     y += line[0] == ' ' ? 14 : 10;
   }
 }
 
 void drawMenuButton(Canvas& board) {
+  // The button stands on a blue plate as wide as the menu strip, whose foot covers the
+  // plate's top edge when the menu opens: the strip then rises out of the plate.
   const auto [left, top, right, bottom] = menuButton;
-  plate(board, left - 14, top - 8, right + 14, bottom + 20, 8);
+  const int plateLeft = menuStripLeft, plateRight = menuStripLeft + menuStripWidth - 1;
+  board.fillRect(plateLeft, menuPlateTop, plateRight, bottom + 20, 1);
+  board.bevel(plateLeft, menuPlateTop, plateRight, bottom + 20, 9, 8, 1);
+  board.bevel(plateLeft + 1, menuPlateTop + 1, plateRight - 1, bottom + 19, 11, 9, 1);
   board.fillRect(left + 1, top + 1, right - 1, bottom - 1, 7);
   board.bevel(left + 1, top + 1, right - 1, bottom - 1, 15, 0, 2);
   board.bevel(left + 3, top + 3, right - 3, bottom - 3, 7, 8, 1);
