@@ -1,6 +1,7 @@
 // The pop-up menu: four keys with icons (new game, top ten, help, quit) over a grey plate.
 #include "canvas.h"
 #include "geometry.h"
+#include "marks.h"
 #include "pictures.h"
 
 namespace zomp::art {
@@ -22,9 +23,8 @@ void newGameIcon(Canvas& menu, double cx, double cy) {
   // Three balls of the columns, fresh in a row, under a play mark.
   menu.polygon({{cx - 5, cy - 12}, {cx - 5, cy}, {cx + 6, cy - 6}}, 2);
   menu.polygon({{cx - 4, cy - 10}, {cx - 4, cy - 2}, {cx + 4, cy - 6}}, 10);
-  menu.sphere(cx - 8, cy + 7, 4.3, {1, 9, 9, 15});
-  menu.sphere(cx, cy + 7, 4.3, {2, 10, 10, 15});
-  menu.sphere(cx + 8, cy + 7, 4.3, {4, 12, 12, 15});
+  for (int colour = 1; colour <= 3; ++colour)
+    drawSmallBall(menu, cx + 8 * (colour - 2), cy + 7, 4.3, colour);
 }
 
 void topTenIcon(Canvas& menu, double cx, double cy) {
