@@ -95,6 +95,12 @@ Canvas makeMenu() {
   for (std::size_t i = 0; i < name.size(); ++i) {
     menu.text(38, 47 + 14 * static_cast<int>(i), name.substr(i, 1), 15);
   }
+  // Black would let the board show through: the black of the balls' rings is dark grey here.
+  for (int y = 0; y <= foot; ++y) {
+    for (int x = 0; x < 49; ++x) {
+      if (menu.at(x, y) == 0) menu.set(x, y, 8);
+    }
+  }
   // Rounded corners let the board show.
   for (const auto& [x, y] : {std::pair{0, 0}, {48, 0}}) menu.set(x, y, 0);
   return menu;
