@@ -22,11 +22,6 @@ inline constexpr int stageX = 483;
 inline constexpr int stageY = 158;
 inline constexpr int lampX = 474;
 inline constexpr int lampY = 107;
-// The menu button's click rectangle; a click counts strictly inside it.
-inline constexpr int menuButtonLeft = 85;
-inline constexpr int menuButtonTop = 400;
-inline constexpr int menuButtonRight = 115;
-inline constexpr int menuButtonBottom = 430;
 
 constexpr int wheelLeftX(int column) {
   return 201 + wheelSize * column;

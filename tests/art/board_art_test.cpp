@@ -144,8 +144,10 @@ TEST(BoardArt, OpenMenuRisesCleanlyOutOfTheButtonPlate) {
     }
   }
   // The button stays whole with the menu open.
-  EXPECT_EQ(screen.piece(menuButtonLeft, menuButtonTop, 31, 31),
-            board.piece(menuButtonLeft, menuButtonTop, 31, 31));
+  const HitRect button = menuButtonArea;
+  const int width = button.right - button.left + 1, height = button.bottom - button.top + 1;
+  EXPECT_EQ(screen.piece(button.left, button.top, width, height),
+            board.piece(button.left, button.top, width, height));
 }
 
 }  // namespace

@@ -83,10 +83,13 @@ void drawChute(Canvas& board, int column) {
 
 void drawSocket(Canvas& board, Point place, bool left) {
   // A tray over the store's click rectangle, holding the ball's socket and a button with an
-  // arrow back into the wheel.
-  const int trayLeft = left ? 153 : place.x, trayRight = left ? place.x + 21 : 465;
-  board.fillRect(trayLeft, 224, trayRight, 255, 8);
-  board.bevel(trayLeft - 1, 223, trayRight + 1, 256, 0, 15, 1);
+  // arrow back into the wheel; the tray's sunken edge is the rectangle's, where a click does
+  // not count.
+  const HitRect& area = left ? leftStoreArea : rightStoreArea;
+  const int trayLeft = left ? area.left + 1 : place.x;
+  const int trayRight = left ? place.x + 21 : area.right - 1;
+  board.fillRect(trayLeft, area.top + 1, trayRight, area.bottom - 1, 8);
+  board.bevel(trayLeft - 1, area.top, trayRight + 1, area.bottom, 0, 15, 1);
   board.fillRect(place.x - 1, place.y - 1, place.x + 22, place.y + 22, 7);
   board.fillRect(place.x, place.y, place.x + 21, place.y + 21, 0);
   const int buttonLeft = left ? 157 : place.x + 28;

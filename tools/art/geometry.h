@@ -2,6 +2,7 @@
 // The places on the screen where the game draws into our pictures. They are the game's own
 // (game/board_geometry.h); this adds only what the pictures alone need.
 #include "game/board_geometry.h"
+#include "pictures/digits.h"
 
 namespace zomp::art {
 
@@ -14,8 +15,8 @@ inline constexpr Point rightStore{rightStoreX, storeY};
 inline constexpr Point lampPlace{lampX, lampY};
 inline constexpr Point scoreField{scoreLastDigitX - 3 * digitWidth, scoreY};  // four 16 x 20
 inline constexpr Point stagePlace{stageX, stageY};                            // 41 x 11
-inline constexpr int menuButton[4] = {menuButtonLeft, menuButtonTop, menuButtonRight,
-                                      menuButtonBottom};
+inline constexpr int menuButton[4] = {menuButtonArea.left, menuButtonArea.top, menuButtonArea.right,
+                                      menuButtonArea.bottom};
 
 // The menu strip (menu.dta) opens at (78, 252), 49 x 150, over the button's plate, whose
 // top edge lies under the strip's last rows.
