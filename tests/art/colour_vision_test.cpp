@@ -4,68 +4,45 @@
 // amount on enough pixels to be seen at 1x, not only in their hue.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <string>
 
 #include "art/picture_reader.h"
+#include "colour_vision.h"
 #include "frame/palette.h"
 #include "game/board_geometry.h"
 
 namespace zomp::testing {
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-
+// Normal vision, the three dichromacies, and lightness alone: what is left when no hue
+// is seen at all.
 struct Vision {
   const char* name;
-  Matrix matrix;   // on linear RGB
-  bool lightness;  // compare lightness only
+  const art::Dichromacy* dichromacy;  // nullptr: normal colour vision
+  bool lightness;
 };
 
-constexpr Matrix identity = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 const Vision visions[] = {
-    {"normal vision", identity, false},
-    {"protanopia",
-     {{{0.152286, 1.052583, -0.204868},
-       {0.114503, 0.786281, 0.099216},
-       {-0.003882, -0.048116, 1.051998}}},
-     false},
-    {"deuteranopia",
-     {{{0.367322, 0.860646, -0.227968},
-       {0.280085, 0.672501, 0.047413},
-       {-0.011820, 0.042940, 0.968881}}},
-     false},
-    {"tritanopia",
-     {{{1.255528, -0.076749, -0.178779},
-       {-0.078411, 0.930809, 0.147602},
-       {0.004733, 0.691367, 0.303900}}},
-     false},
-    {"lightness alone", identity, true},
+    {"normal vision", nullptr, false},
+    {art::dichromacies[0].name, &art::dichromacies[0], false},
+    {art::dichromacies[1].name, &art::dichromacies[1], false},
+    {art::dichromacies[2].name, &art::dichromacies[2], false},
+    {"lightness alone", nullptr, true},
 };
 
 struct Lab {
   double l, a, b;
 };
 
-double linear(std::uint8_t channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 // A palette colour as the vision sees it, in CIELAB (D65 white).
 Lab seen(const Vision& vision, std::uint8_t colour) {
   const Rgb rgb = standardPalette[colour & 15];
-  const double in[3] = {linear(rgb.red), linear(rgb.green), linear(rgb.blue)};
-  double out[3];
-  for (int i = 0; i < 3; ++i) {
-    out[i] = 0;
-    for (int j = 0; j < 3; ++j) out[i] += vision.matrix[i][j] * in[j];
-    out[i] = std::clamp(out[i], 0.0, 1.0);
-  }
-  const double x = (0.4124 * out[0] + 0.3576 * out[1] + 0.1805 * out[2]) / 0.95047;
-  const double y = 0.2126 * out[0] + 0.7152 * out[1] + 0.0722 * out[2];
-  const double z = (0.0193 * out[0] + 0.1192 * out[1] + 0.9505 * out[2]) / 1.08883;
+  const art::LinearRgb c =
+      vision.dichromacy ? art::seenBy(*vision.dichromacy, rgb) : art::toLinear(rgb);
+  const double x = (0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.95047;
+  const double y = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+  const double z = (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.08883;
   auto f = [](double t) {
     return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
   };
