@@ -103,16 +103,30 @@ void drawSocket(Canvas& board, Point place, bool left) {
   board.polygon({{tip, 241.5}, {head, 236.5}, {head, 246.5}}, 6);
 }
 
+// A band along y in the column's light colour, drawn in the mark of its balls: solid for
+// the plain balls, a chain of rings, a row of dots.
+void markBand(Canvas& board, int x1, int x2, int y, int column) {
+  const std::uint8_t colour = columnHues[column].light;
+  switch (markOf(column + 1)) {
+    case Mark::ring:
+      for (int x = x1 + 2; x <= x2 - 2; x += 6) board.ring(x, y, 1.2, 2.3, colour);
+      break;
+    case Mark::dot:
+      for (int x = x1 + 1; x <= x2 - 1; x += 5) board.disc(x, y, 1.5, colour);
+      break;
+    default: board.fillRect(x1, y - 1, x2, y + 1, colour); break;
+  }
+}
+
 void drawHousing(Canvas& board) {
   plate(board, 150, 194, 470, 286);
   drawSocket(board, leftStore, true);
   drawSocket(board, rightStore, false);
   well(board, wheelLeftX(0), wheelTop, wheelLeftX(2) + wheelSize - 1, wheelTop + wheelSize - 1);
-  // Coloured bands over each wheel tell whose wheel it is.
+  // Bands over and under each wheel tell whose wheel it is, in its colour and its mark.
   for (int column = 0; column < 3; ++column) {
-    const Hue& hue = columnHues[column];
-    board.fillRect(wheelLeftX(column) + 2, 197, wheelLeftX(column) + 69, 199, hue.light);
-    board.fillRect(wheelLeftX(column) + 2, 281, wheelLeftX(column) + 69, 283, hue.light);
+    markBand(board, wheelLeftX(column) + 2, wheelLeftX(column) + 69, 198, column);
+    markBand(board, wheelLeftX(column) + 2, wheelLeftX(column) + 69, 282, column);
   }
   // The sockets open into the wheel window.
   board.fillRect(leftStore.x, leftStore.y, wheelLeftX(0), leftStore.y + 21, 0);
