@@ -126,21 +126,26 @@ void WebHost::stopGraphics() {
 
 void WebHost::layOut() {
   const StageBox box = stageBox();
+  const double ratio = box.pixelRatio;
   stage_ = {std::max(1, static_cast<int>(box.width)), std::max(1, static_cast<int>(box.height))};
-  // Whole factors are counted in the display's own pixels, so that they stay crisp.
-  drawable_ = {std::max(1, static_cast<int>(std::lround(stage_.width * box.pixelRatio))),
-               std::max(1, static_cast<int>(std::lround(stage_.height * box.pixelRatio)))};
+  // Whole factors are counted in the display's own pixels, so that they stay crisp, and the
+  // canvas starts on a whole display pixel of the window, wherever the stage starts.
+  drawable_ = {std::max(1, static_cast<int>(std::lround(stage_.width * ratio))),
+               std::max(1, static_cast<int>(std::lround(stage_.height * ratio)))};
+  shiftX_ = (std::round(box.left * ratio) - box.left * ratio) / ratio;
+  shiftY_ = (std::round(box.top * ratio) - box.top * ratio) / ratio;
   const sdl::OutputRect rect = sdl::outputRect(drawable_);
   const double cssX = double(stage_.width) / drawable_.width;
   const double cssY = double(stage_.height) / drawable_.height;
-  zomp_web_place_canvas(rect.x * cssX, rect.y * cssY, rect.width * cssX, rect.height * cssY);
+  zomp_web_place_canvas(rect.x * cssX + shiftX_, rect.y * cssY + shiftY_, rect.width * cssX,
+                        rect.height * cssY);
   layoutDue_ = false;
 }
 
 void WebHost::mouseMoved(double pageX, double pageY) {
   const StageBox box = stageBox();
-  mouseX_ = pageX - box.left;
-  mouseY_ = pageY - box.top;
+  mouseX_ = pageX - box.left - shiftX_;
+  mouseY_ = pageY - box.top - shiftY_;
   news_ = true;
 }
 

@@ -54,6 +54,7 @@ class WebHost : public Host {
   double mouseX_ = 0, mouseY_ = 0;                 // CSS pixels of the stage, the canvas's frame
   sdl::Size stage_{screenWidth, screenHeight};     // in CSS pixels
   sdl::Size drawable_{screenWidth, screenHeight};  // the same in the display's pixels
+  double shiftX_ = 0, shiftY_ = 0;  // CSS pixels that put the canvas on whole display pixels
   bool graphics_ = false;
   bool layoutDue_ = true;
   bool news_ = false;

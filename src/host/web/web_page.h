@@ -5,6 +5,10 @@
 
 extern "C" {
 
+// Mounts the folder that the browser keeps (IndexedDB) and fills it with what was kept; of its
+// files only the high-score table "best.dta" is kept. Every fsync() on the folder writes it
+// back. Returns 0, or 1 when the browser keeps nothing (the folder is there all the same).
+int zomp_web_mount_kept_folder(const char* path);
 // Local time of day in milliseconds, from the browser's clock.
 double zomp_web_local_milliseconds();
 // The canvas shows the screen from now on, drawn from these bytes whenever `version` has

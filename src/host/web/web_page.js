@@ -30,6 +30,34 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  zomp_web_mount_kept_folder__deps: ['$FS', '$IDBFS'],
+  zomp_web_mount_kept_folder: function(path) {
+    // Asyncify calls this twice, to start the wait and to take its answer; all the work
+    // belongs to the start.
+    return Asyncify.handleSleep(wakeUp => {
+      const folder = UTF8ToString(path);
+      if (!IDBFS.zompKeepsOnlyTheTable) {
+        // The pictures lie in the folder too, copied afresh at every start: they are not kept.
+        IDBFS.zompKeepsOnlyTheTable = true;
+        const localSet = IDBFS.getLocalSet;
+        IDBFS.getLocalSet = (mount, callback) => localSet(mount, (error, set) => {
+          if (set) {
+            for (const entry of Object.keys(set.entries)) {
+              if (!entry.toLowerCase().endsWith('/best.dta')) delete set.entries[entry];
+            }
+          }
+          callback(error, set);
+        });
+      }
+      FS.mkdir(folder);
+      FS.mount(IDBFS, {}, folder);
+      FS.syncfs(true, error => {
+        if (error) console.warn('zomp: the kept high-score table could not be read:', error);
+        wakeUp(error ? 1 : 0);
+      });
+    });
+  },
+
   zomp_web_local_milliseconds: function() {
     const now = new Date();
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
