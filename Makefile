@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench clean web serve-web web-test
+.PHONY: play test build art-sheet bench clean web serve-web web-test bench-web
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -31,6 +31,7 @@ bench: DEPS = ci
 bench: build
 	cd $(BUILD)/game && ../bench/zomp-bench
 	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
+	$(MAKE) --no-print-directory bench-web BUILD=$(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)
@@ -53,6 +54,11 @@ web:
 serve-web: web
 	@echo "the game: http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+
+# The page's size (raw and gzipped) and its time to the title, as a table.
+bench-web: web
+	cd tests/web && npm ci --no-audit --no-fund > /dev/null || echo "bench-web: no playwright-core"
+	node tests/web/bench.mjs $(WEB_BUILD)
 
 # The page played in headless Chromium through playwright-core (from npm, into tests/web).
 web-test: web
