@@ -155,6 +155,19 @@ function keptTable(page) {
   }));
 }
 
+// The names of every file that IndexedDB keeps for the page.
+function keptFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/zomp');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const read = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      read.onsuccess = () => resolve(read.result);
+      read.onerror = () => reject(read.error);
+    };
+  }));
+}
+
 // zomp-script's shot after `commands`, in a folder of the pictures and this table.
 function scriptShot(table, commands) {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-web-'));
@@ -230,6 +243,7 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
   assert.ok(await page.locator('#again').isVisible(), 'no offer to start again');
 
   const table = Buffer.from(await keptTable(page));
+  assert.deepEqual(await keptFiles(page), ['/zomp/best.dta'], 'the browser keeps more than the table');
   assert.equal(new TextDecoder('ibm866').decode(table.subarray(0, 10)), 'ZЖук7\r\n0\r\n');
 
   // The reload keeps the table: the top ten from the menu shows the name.
@@ -246,5 +260,99 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
                                       `click 1 ${menuTopTen.join(' ')}`, 'wait 3']);
   assertSamePicture(shown, expected, 'the top ten with the typed name');
   assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('the canvas takes whole factors where they fit, and clicks land on the same places', async () => {
+  const sizes = [
+    {viewport: {width: 1400, height: 1150}, scale: 2},
+    {viewport: {width: 700, height: 420}, scale: null},  // too small: scaled down, 4:3 kept
+  ];
+  for (const {viewport, scale} of sizes) {
+    const context = await browser.newContext({viewport});
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await eventually('the page runs the game', async () =>
+      (await page.evaluate(() => document.body.dataset.state)) === 'running');
+    const canvas = await page.locator('#screen').boundingBox();
+    const stage = await page.locator('#stage').boundingBox();
+    const what = `${viewport.width}x${viewport.height}`;
+    if (scale) {
+      assert.deepEqual([canvas.width, canvas.height], [640 * scale, 480 * scale], what);
+    } else {
+      assert.ok(canvas.width < 640 && Math.abs(canvas.width * 3 - canvas.height * 4) <= 4, what);
+      assert.ok(stage.width - canvas.width < 2 || stage.height - canvas.height < 2, `${what} is not filled`);
+    }
+    // Centred on the stage (within a pixel and the step to a whole one), and on whole pixels.
+    assert.ok(Math.abs(canvas.x - stage.x - (stage.width - canvas.width) / 2) <= 1.5, what);
+    assert.ok(Math.abs(canvas.y - stage.y - (stage.height - canvas.height) / 2) <= 1.5, what);
+    assert.equal(canvas.x, Math.round(canvas.x), what);
+    assert.equal(canvas.y, Math.round(canvas.y), what);
+    // The start button, clicked where the scaled picture shows it, starts the game.
+    await new Promise(resolve => setTimeout(resolve, 1500));
+    const title = await page.evaluate(() => document.getElementById('screen').style.cursor);
+    await click(page, startButton);
+    await eventually(`the board is drawn (${what})`, async () => {
+      const pixels = await page.evaluate(() => {
+        const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+        let lit = 0;
+        for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) ++lit;
+        return lit;
+      });
+      return pixels > 50_000;
+    });
+    assert.equal(title, 'default', 'the title shows no mouse pointer');
+    await context.close();
+  }
+});
+
+test('the game\'s keys and the right button stay on the page; the browser\'s keys do not', async () => {
+  const context = await browser.newContext({viewport});
+  const page = await openPage(context);
+  await page.evaluate(() => {
+    window.kept = {};
+    window.addEventListener('keydown', event => { window.kept[event.key] = event.defaultPrevented; });
+  });
+  for (const key of ['Space', 'ArrowDown', 'PageDown', 'End', 'Backspace', 'Tab', 'F1', 'a', '/', 'F12']) {
+    await page.keyboard.press(key);
+  }
+  const kept = await page.evaluate(() => window.kept);
+  for (const key of [' ', 'ArrowDown', 'PageDown', 'End', 'Backspace', 'Tab', 'F1', 'a', '/']) {
+    assert.equal(kept[key], true, `${key} reaches the browser`);
+  }
+  assert.equal(kept.F12, false, 'F12 is kept from the browser');
+  assert.equal(await page.evaluate(() => [window.scrollX, window.scrollY].join()), '0,0');
+  const menuShown = await page.evaluate(() => {
+    const event = new MouseEvent('contextmenu', {bubbles: true, cancelable: true, button: 2});
+    return !document.getElementById('screen').dispatchEvent(event);
+  });
+  assert.ok(menuShown, 'the context menu is not suppressed on the canvas');
+  await context.close();
+});
+
+test('a run-time error is shown on the page with an offer to start again', async () => {
+  const context = await browser.newContext({viewport});
+  let page = await openPage(context);
+  // A folder where the table should be: the game cannot read it and stops.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/zomp');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const write = store.put({timestamp: new Date(), mode: 0o40755}, '/zomp/best.dta');
+      write.onsuccess = () => resolve();
+      write.onerror = () => reject(write.error);
+    };
+  }));
+  await page.reload();
+  await eventually('the title is drawn', async () => lit(await screenshot(page), logo) > 10_000);
+  await settled(page, logo);
+  await click(page, startButton);
+  await eventually('the page says the game stopped', async () =>
+    (await page.evaluate(() => document.body.dataset.state)) === 'failed');
+  const message = await page.locator('#message').innerText();
+  assert.match(message, /exit code 5/);
+  assert.match(message, /Runtime error 005 at opening best\.dta: access denied/);
+  assert.ok(await page.locator('#again').isVisible(), 'no offer to start again');
   await context.close();
 });
