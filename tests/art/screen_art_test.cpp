@@ -1,6 +1,7 @@
 // The pictures of the screens fit what the game draws over them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -74,6 +75,12 @@ TEST(ScreenArt, TopTenRowsTakeNamesAndScores) {
       for (int x = 231; x <= 311; ++x) notWhite += at(x, y) != 15;
     }
     EXPECT_EQ(notWhite, 0);
+    // The white field is centred on the text's 8 rows, to within what the editor's wipes,
+    // which reach 15 rows below the text's top, leave free.
+    int above = 0, below = 0;
+    while (at(300, nameY - 1 - above) == 15) ++above;
+    while (at(300, nameY + 8 + below) == 15) ++below;
+    EXPECT_LE(std::abs(above - below), 2) << above << " rows above, " << below << " below";
     // Under the score's digits (up to five, the last at x 379) the cell has the digits'
     // background, so a shorter score leaves no seam.
     int seams = 0;
