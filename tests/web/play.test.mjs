@@ -301,7 +301,7 @@ test('the canvas takes whole factors where they fit, and clicks land on the same
       });
       return pixels > 50_000;
     });
-    assert.equal(title, 'default', 'the title shows no mouse pointer');
+    assert.match(title, /^url\("?data:image\/png;base64,.*\) 0 0, default$/, 'the title shows not the game\'s arrow');
     await context.close();
   }
 });

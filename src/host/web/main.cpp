@@ -31,6 +31,7 @@ std::string prepareGameFolder() {
     if (error) return "the pictures could not be laid out: " + error.message();
   }
   if (error) return "the pictures are missing: " + error.message();
+  fs::remove_all(pictureFolder, error);  // the copies are all the program needs
   if (::chdir(gameFolder) != 0) return "the game's folder cannot be entered";
   return {};
 }

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "frame/cp866.h"
 #include "frame/palette.h"
+#include "host/sdl/arrow_cursor.h"
 #include "host/web/web_page.h"
 
 namespace zomp::web {
@@ -59,7 +61,7 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
              event->ctrlKey != 0, event->metaKey != 0, false};
   // The layout's third level shows as Ctrl and Alt together on some systems.
   key.altGraph = key.ctrl && key.alt;
-  return self(userData).keyPressed(key) ? EM_TRUE : EM_FALSE;
+  return self(userData).keyPressed(key, event->repeat != 0) ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* userData) {
@@ -139,6 +141,27 @@ void WebHost::layOut() {
   const double cssY = double(stage_.height) / drawable_.height;
   zomp_web_place_canvas(rect.x * cssX + shiftX_, rect.y * cssY + shiftY_, rect.width * cssX,
                         rect.height * cssY);
+  // The game's arrow, as large as the screen's pixels (browsers take no larger cursor than 128).
+  const int arrowScale = std::clamp(static_cast<int>(std::lround(rect.width * cssX / screenWidth)),
+                                    1, 128 / sdl::arrowHeight);
+  if (arrowScale != arrowScale_) {
+    arrowScale_ = arrowScale;
+    const int width = sdl::arrowWidth * arrowScale, height = sdl::arrowHeight * arrowScale;
+    std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4, 0);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const char c = sdl::arrowRows[y / arrowScale][x / arrowScale];
+        if (c == '.') continue;
+        const Rgb& colour = standardPalette[c == 'X' ? 0 : 15];
+        std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
+        pixel[0] = colour.red;
+        pixel[1] = colour.green;
+        pixel[2] = colour.blue;
+        pixel[3] = 255;
+      }
+    }
+    zomp_web_set_arrow(rgba.data(), width, height);
+  }
   layoutDue_ = false;
 }
 
@@ -164,11 +187,13 @@ void WebHost::allButtonsReleased() {
   news_ = true;
 }
 
-bool WebHost::keyPressed(const DomKey& key) {
+bool WebHost::keyPressed(const DomKey& key, bool repeated) {
   const DomKeyDown down = translateDomKey(key);
   switch (down.kind) {
     case DomKeyDown::Kind::browser: return false;
-    case DomKeyDown::Kind::toggleFullscreen: zomp_web_toggle_fullscreen(); return true;
+    case DomKeyDown::Kind::toggleFullscreen:
+      if (!repeated) zomp_web_toggle_fullscreen();
+      return true;
     case DomKeyDown::Kind::key:
       keys_.push(down.codes);
       news_ = true;

@@ -37,8 +37,9 @@ class WebHost : public Host {
   void buttonPressed(int button);
   void buttonReleased(int button);
   void allButtonsReleased();  // the page lost the focus
-  // True when the key is the game's: the page then keeps it from the browser.
-  bool keyPressed(const DomKey& key);
+  // True when the key is the game's: the page then keeps it from the browser. A key held
+  // down repeats as on the PC; the page's full screen changes once a press.
+  bool keyPressed(const DomKey& key, bool repeated);
   void layoutChanged() { layoutDue_ = true; }
 
  private:
@@ -55,6 +56,7 @@ class WebHost : public Host {
   sdl::Size stage_{screenWidth, screenHeight};     // in CSS pixels
   sdl::Size drawable_{screenWidth, screenHeight};  // the same in the display's pixels
   double shiftX_ = 0, shiftY_ = 0;  // CSS pixels that put the canvas on whole display pixels
+  int arrowScale_ = 0;              // of the mouse cursor's picture now in use
   bool graphics_ = false;
   bool layoutDue_ = true;
   bool news_ = false;

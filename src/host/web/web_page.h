@@ -23,6 +23,8 @@ void zomp_web_stage(double* width, double* height, double* pixelRatio, double* l
 // The canvas's box on the stage, in CSS pixels.
 void zomp_web_place_canvas(double left, double top, double width, double height);
 void zomp_web_show_cursor(int visible);
+// The mouse cursor's picture over the canvas, as RGBA rows; its top-left pixel is the hot spot.
+void zomp_web_set_arrow(const std::uint8_t* rgba, int width, int height);
 void zomp_web_console_line(const char* utf8);
 void zomp_web_console_clear();
 // Only from within a key or click event: browsers allow full screen then alone.

@@ -11,6 +11,8 @@ mergeInto(LibraryManager.library, {
     version: 0,      // where the screen's version count is kept
     drawnVersion: -1,
     frame: 0,        // the pending requestAnimationFrame, 0 when none
+    arrow: 'default',  // the CSS cursor of the game's arrow
+    cursorShown: false,
     framesDrawn: 0,
 
     draw: function() {
@@ -111,8 +113,23 @@ mergeInto(LibraryManager.library, {
     style.height = height + 'px';
   },
 
+  zomp_web_show_cursor__deps: ['$zompScreen'],
   zomp_web_show_cursor: function(visible) {
-    document.getElementById('screen').style.cursor = visible ? 'default' : 'none';
+    zompScreen.cursorShown = !!visible;
+    document.getElementById('screen').style.cursor = visible ? zompScreen.arrow : 'none';
+  },
+
+  zomp_web_set_arrow__deps: ['$zompScreen'],
+  zomp_web_set_arrow: function(rgba, width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    const image = context.createImageData(width, height);
+    image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
+    context.putImageData(image, 0, 0);
+    zompScreen.arrow = `url(${canvas.toDataURL()}) 0 0, default`;
+    if (zompScreen.cursorShown) document.getElementById('screen').style.cursor = zompScreen.arrow;
   },
 
   zomp_web_console_line: function(text) {
