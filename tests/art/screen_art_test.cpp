@@ -91,5 +91,37 @@ TEST(ScreenArt, TopTenRowsTakeNamesAndScores) {
   }
 }
 
+TEST(ScreenArt, UnlitDigitSegmentsStayQuiet) {
+  // An 8 lights every segment, so its colours are the lit ones. In every other digit the
+  // faint marks of the unlit segments touch no lit pixel, not even at a corner, and are far
+  // fewer than the lit ones, so that a 1 or a 7 reads clean at 1x.
+  const Picture digits = readPicture("signs.dta", 160, 20);
+  const Picture eight = digits.piece(16 * 8, 0, 16, 20);
+  std::set<std::uint8_t> lit(eight.bytes.begin(), eight.bytes.end());
+  lit.erase(0);
+  for (int d = 0; d < 10; ++d) {
+    SCOPED_TRACE(d);
+    const Picture digit = digits.piece(16 * d, 0, 16, 20);
+    auto isLit = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < 16 && y < 20 && lit.count(digit.at(x, y));
+    };
+    int litPixels = 0, faint = 0, touching = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (isLit(x, y)) {
+          ++litPixels;
+        } else if (digit.at(x, y)) {
+          ++faint;
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) touching += isLit(x + dx, y + dy);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(touching, 0);
+    EXPECT_LE(3 * faint, litPixels);
+  }
+}
+
 }  // namespace
 }  // namespace zomp::testing
