@@ -68,6 +68,7 @@ void Player::sync() {
 
 void Player::mismatch(const std::string& text) {
   if (pace_ == Pace::fast) throw ReplayMismatch(text);
+  astray_ = true;
   std::cerr << "zomp: " << text << '\n';
   hold("replay went astray (Esc closes)");
 }
@@ -238,6 +239,15 @@ std::string Player::startGraphics() {
 }
 
 void Player::stopGraphics() {
+  // At real pace the program's end is held on the screen it ended with.
+  if (pace_ == Pace::real && !handedOver_) {
+    try {
+      programEnded();
+    } catch (const ReplayMismatch& error) {
+      mismatch(error.what());
+    }
+    hold("replay finished (Esc closes)");
+  }
   sync();
   inner_.stopGraphics();
 }

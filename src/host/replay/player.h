@@ -37,8 +37,9 @@ class Player : public Host {
   // After the program has ended on its own: throws ReplayMismatch unless the recording ended
   // there too and its footer holds.
   void programEnded();
-  // Real pace: the speed now, 0.25 to 16.
+  // Real pace: the speed now, 0.25 to 16; whether the replay went another way than recorded.
   double speed() const { return speed_; }
+  bool wentAstray() const { return astray_; }
 
   std::string startGraphics() override;
   void stopGraphics() override;
@@ -90,6 +91,7 @@ class Player : public Host {
   bool paced_ = false;
   bool paused_ = false;
   double speed_ = 1;
+  bool astray_ = false;
 };
 
 }  // namespace zomp::replay
