@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "host/script/state_json.h"
+#include "input/deadline.h"
 
 namespace zomp::replay {
 namespace {
@@ -29,11 +30,14 @@ GameLook lookAtGame(int clock) {
                           [](std::uint8_t n) { return n >= queueLength; });
   const GameState* game = runningGameState();
   if (!game || score != 0 || level != 1 || !boardEmpty(*game)) return look;
-  // A board emptied by Space early in a game waits for its next drop; a new one drops now.
-  const Deadline now{static_cast<std::uint16_t>(clock / 6000 % 60),
-                     static_cast<std::uint16_t>(clock / 100 % 60),
-                     static_cast<std::uint16_t>(clock % 100)};
-  look.fresh = deadlineReached(now, game->dropDeadline);
+  look.resetLook = true;
+  // A board that Space emptied early in a game waits for its next drop, a few seconds
+  // ahead; a new game's first drop is due at once, and a lost game's last one is long past.
+  constexpr int hour = 60 * 60 * 100;
+  const Deadline& drop = game->dropDeadline;
+  const int due = (drop.minute * 60 + drop.second) * 100 + drop.hundredth;
+  const int ahead = ((due - clock % hour) % hour + hour) % hour;
+  look.fresh = ahead == 0 || ahead > 10 * 100;
   return look;
 }
 

@@ -27,24 +27,26 @@ void Recorder::sync() {
 void Recorder::arrive(bool clockQuestion) {
   sync();
   ++questions_;
-  const GameLook look = lookAtGame(clock_);
+  const int now = inner_.hundredthsSinceMidnight();
+  const GameLook look = lookAtGame(now);
+  if (!look.resetLook) {
+    // The game as it stands: its end, should the board be set up anew before the next
+    // question. The questions between a new game's set-up and its first drop all look reset.
+    live_ = {questions_ - 1, look.score, look.level, look.lost, 0, {}};
+    if (liveScreen_.version != screen.version) liveScreen_ = screen;
+  }
   if (look.fresh && !wasFresh_) {
-    // The game before ended with the question before this one, as it stood then.
-    if (inGame_ && questions_ >= 2) {
-      Snapshot end{questions_ - 2, lastScore_, lastLevel_, lastLost_, screenHash(lastScreen_), {}};
+    if (inGame_) {
+      Snapshot end = live_;
+      end.screen = screenHash(liveScreen_);
       gameOver(end, End::asked);
     }
     inGame_ = true;
     gameFrom_ = questions_;
   }
   wasFresh_ = look.fresh;
-  lastScore_ = look.score;
-  lastLevel_ = look.level;
-  lastLost_ = look.lost;
-  if (lastScreen_.version != screen.version) lastScreen_ = screen;
 
   if (!clockQuestion) {
-    const int now = inner_.hundredthsSinceMidnight();
     if (std::abs(dayStep(known_, now)) >= paceStep) note(Kind::pace, now);
   }
 }

@@ -74,10 +74,9 @@ class Recorder : public Host {
   bool inGame_ = false;  // a game was seen to begin
   std::uint64_t gameFrom_ = 1;
   bool wasFresh_ = false;
-  // At the question before this one: what the game's end would show.
-  int lastScore_ = 0, lastLevel_ = 0;
-  bool lastLost_ = false;
-  Screen lastScreen_;
+  // The last question at which the board did not look newly set up.
+  Snapshot live_;
+  Screen liveScreen_;
   std::optional<Snapshot> endedAsking_;  // the question that was not answered
 };
 

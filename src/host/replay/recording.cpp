@@ -303,7 +303,14 @@ Recording fromText(std::string_view text) {
   r.events.resize(count);
   std::uint64_t question = 0;
   int known = r.startClock;
-  for (Event& event : r.events) parseEvent(in, in.next("events"), event, known, question);
+  for (Event& event : r.events) {
+    const std::string_view line = in.next("events");
+    if (firstWord(line).first == "end") {
+      in.fail("the footer comes after " + std::to_string(&event - r.events.data()) +
+              " events; the header promises " + std::to_string(count));
+    }
+    parseEvent(in, line, event, known, question);
+  }
 
   const std::string_view end = in.next("footer");
   const auto [head, rest] = firstWord(end);
