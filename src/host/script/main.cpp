@@ -127,8 +127,7 @@ int main(int argc, char** argv) {
       std::cerr << "zomp-script: the replay matches its recording\n";
     }
     std::cerr << "zomp-script: the program ended with exit code " << code << " at script line "
-              << machine.currentLine() << ", clock " << clockText(machine.clockMilliseconds())
-              << '\n';
+              << machine.currentLine() << ", clock " << clockText(machine.clockMs) << '\n';
     return code;
   } catch (const zomp::replay::ReplayMismatch& error) {
     std::cerr << "zomp-script: the replay does not match its recording: " << error.what() << '\n';
@@ -136,7 +135,7 @@ int main(int argc, char** argv) {
   } catch (const ScriptFinished&) {
     keepRecording();
     if (player) std::cerr << "zomp-script: the replay matches its recording\n";
-    std::cerr << "zomp-script: the script ended at clock " << clockText(machine.clockMilliseconds())
+    std::cerr << "zomp-script: the script ended at clock " << clockText(machine.clockMs)
               << "; the program was stopped\n";
     return 0;
   } catch (const std::exception& error) {
