@@ -1,8 +1,10 @@
 // The wheels: four arms whose cup ends hold the ball places, in three poses per column.
 #include <cmath>
+#include <numbers>
 
 #include "canvas.h"
 #include "geometry.h"
+#include "marks.h"
 #include "palette_roles.h"
 #include "pictures.h"
 
@@ -14,8 +16,38 @@ struct Centre {
 };
 
 Centre slotCentre(int pose, int slot) {
-  const Point place = slotPositions[pose][slot];
-  return {place.x + 10.0, place.y - wheelTop + 10.0};
+  const Point corner = slotCorner(pose, slot);
+  return {corner.x + 10.0, corner.y + 10.0};
+}
+
+// The claw's three layers, stamped along an arc about the ball place: a grey outline, the
+// wheel's dark lip and its light rim.
+struct Layer {
+  double radius, stamp;
+  std::uint8_t Hue::*shade;  // nullptr: the grey outline
+};
+
+void drawClaw(Canvas& canvas, double cx, double cy, double hubX, double hubY, int top,
+              const Hue& hue) {
+  constexpr double pi = std::numbers::pi;
+  const Layer layers[] = {{11.9, 1.75, nullptr}, {11.5, 1.1, &Hue::dark}, {12.1, 0.7, &Hue::light}};
+  const double inward = std::atan2(hubY - cy, hubX - cx);
+  // The widest arc, either side of the way to the hub, whose stamps all keep two pixels
+  // clear of the picture's edge.
+  const double low = top + 2.0, high = top + wheelSize - 3.0;
+  auto fits = [&](double angle) {
+    const double x = cx + 11.9 * std::cos(angle), y = cy + 11.9 * std::sin(angle);
+    return x - 1.75 >= 2.0 && x + 1.75 <= wheelSize - 3.0 && y - 1.75 >= low && y + 1.75 <= high;
+  };
+  double reach = 0;
+  while (reach < pi && fits(inward + reach + 0.01) && fits(inward - reach - 0.01)) reach += 0.01;
+  for (const Layer& layer : layers) {
+    const std::uint8_t colour = layer.shade ? hue.*layer.shade : 8;
+    for (double a = -reach; a <= reach; a += 0.01) {
+      canvas.disc(cx + layer.radius * std::cos(inward + a),
+                  cy + layer.radius * std::sin(inward + a), layer.stamp, colour);
+    }
+  }
 }
 
 void drawWheel(Canvas& canvas, int top, int pose, int column) {
@@ -47,19 +79,18 @@ void drawWheel(Canvas& canvas, int top, int pose, int column) {
     canvas.thickLine(hub.x, hub.y, cup.x, cup.y + top, 6.0, hue.dark);
     canvas.thickLine(hub.x, hub.y, cup.x, cup.y + top, 2.5, hue.light);
   }
-  // Cups: a light rim with a dark lip, black inside where the ball lies.
+  // Cups: claws round the ball places, open to the outside where balls come and go, and
+  // ending, rounded, inside the picture, clear of its edge and of the next wheel.
   for (int slot = 0; slot < 4; ++slot) {
     const Centre cup = slotCentre(pose, slot);
-    canvas.disc(cup.x, cup.y + top, 13.2, 8);
-    canvas.disc(cup.x, cup.y + top, 12.4, hue.light);
-    canvas.ring(cup.x, cup.y + top, 11.2, 12.4, hue.light);
-    canvas.disc(cup.x, cup.y + top, 11.2, hue.dark);
+    drawClaw(canvas, cup.x, cup.y + top, hub.x, hub.y, top, hue);
+  }
+  for (int slot = 0; slot < 4; ++slot) {
+    const Centre cup = slotCentre(pose, slot);
     canvas.disc(cup.x, cup.y + top, ballRadius + 0.9, 0);
   }
-  // The hub: a grey boss with a bolt in the wheel's colour.
-  canvas.disc(hub.x, hub.y, 7.2, 8);
-  canvas.sphere(hub.x, hub.y, 6.4, {8, 7, 7, 15});
-  canvas.disc(hub.x, hub.y, 2.0, hue.dark);
+  // The hub: a grey boss whose face shows the mark of the wheel's balls.
+  drawBoss(canvas, hub.x, hub.y, 8.4, column + 1);
   // A black edge, where balls of the stores and the queue are erased next to the wheel.
   canvas.frameRect(0, top, wheelSize - 1, top + wheelSize - 1, 0);
 }
