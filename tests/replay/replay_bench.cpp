@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/replay/recording.h"
+#include "plain_pictures.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -60,6 +61,7 @@ void row(const char* name, const fs::path& file, double replaySeconds) {
 int main() {
   zomp::testing::TempDir dir;
   dir.copyGameData();
+  zomp::testing::writePlainPictures(dir.path());  // as the fixtures were recorded
   {
     std::FILE* table = std::fopen("best.dta", "wb");  // better scores: no name is asked
     for (int place = 0; place < 10; ++place) std::fputs("bob\r\n9000\r\n", table);

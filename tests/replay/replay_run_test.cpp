@@ -11,6 +11,7 @@
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
 #include "host/script/script_host.h"
+#include "plain_pictures.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -33,6 +34,7 @@ class ReplayRun : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.copyGameData();
+    testing::writePlainPictures(dir.path());
     // Every place holds 100 points: a game with fewer asks no name.
     std::ofstream out(dir.path() / "best.dta", std::ios::binary);
     for (int place = 0; place < 10; ++place) out << "bob\r\n100\r\n";
