@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_text.h"
 #include "frame/startup.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
@@ -19,16 +20,10 @@ namespace zomp::replay {
 namespace {
 
 namespace fs = std::filesystem;
+using zomp::testing::fileText;
 using zomp::testing::readState;
 using zomp::testing::runScript;
 using zomp::testing::TempDir;
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class ReplayRun : public ::testing::Test {
  protected:

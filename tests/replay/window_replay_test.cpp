@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_text.h"
 #include "game_process.h"
 #include "host/replay/digest.h"
 #include "host/replay/recording.h"
@@ -23,13 +24,6 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds exitLimit{10'000};
 constexpr int logoLeft = 220, logoTop = 160, logoRight = 421, logoBottom = 316;
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class WindowReplay : public ::testing::Test {
  protected:
