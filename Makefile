@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench clean
+.PHONY: play test build art-sheet bench package clean
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -32,6 +32,11 @@ bench: build
 	cd $(BUILD)/game && ../bench/zomp-bench
 	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
 	if [ -x $(BUILD)/tests/replay/zomp_replay_bench ]; then $(BUILD)/tests/replay/zomp_replay_bench; fi
+
+# The Debian package, zomp_VERSION_ARCH.deb in $(BUILD)/: `sudo apt-get install ./FILE` installs it.
+package: DEPS = package
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -20,32 +20,36 @@ Centre slotCentre(int pose, int slot) {
   return {corner.x + 10.0, corner.y + 10.0};
 }
 
-// The claw's three layers, stamped along an arc about the ball place: a grey outline, the
-// wheel's dark lip and its light rim.
-struct Layer {
-  double radius, stamp;
-  std::uint8_t Hue::*shade;  // nullptr: the grey outline
-};
+// The rows and columns round each wheel picture that stay black: nothing of a wheel is cut
+// off by the picture's edge, and wheels side by side keep four black columns between them.
+constexpr double margin = 2;
 
+// A claw round a ball place: an arc about the place that opens away from the hub, where
+// balls come and go, as wide as it can be while its rounded ends keep the margin. Three
+// layers are stamped along it: a grey outline, the wheel's dark lip and its light rim.
 void drawClaw(Canvas& canvas, double cx, double cy, double hubX, double hubY, int top,
               const Hue& hue) {
-  constexpr double pi = std::numbers::pi;
-  const Layer layers[] = {{11.9, 1.75, nullptr}, {11.5, 1.1, &Hue::dark}, {12.1, 0.7, &Hue::light}};
-  const double inward = std::atan2(hubY - cy, hubX - cx);
-  // The widest arc, either side of the way to the hub, whose stamps all keep two pixels
-  // clear of the picture's edge.
-  const double low = top + 2.0, high = top + wheelSize - 3.0;
-  auto fits = [&](double angle) {
-    const double x = cx + 11.9 * std::cos(angle), y = cy + 11.9 * std::sin(angle);
-    return x - 1.75 >= 2.0 && x + 1.75 <= wheelSize - 3.0 && y - 1.75 >= low && y + 1.75 <= high;
+  struct Layer {
+    double radius, stamp;
+    std::uint8_t colour;
   };
+  const Layer layers[] = {{11.9, 1.75, 8}, {11.5, 1.1, hue.dark}, {12.1, 0.7, hue.light}};
+  const Layer& outline = layers[0];
+  const double inward = std::atan2(hubY - cy, hubX - cx);
+  auto fits = [&](double angle) {
+    const double x = cx + outline.radius * std::cos(angle);
+    const double y = cy + outline.radius * std::sin(angle) - top;
+    const double low = margin + outline.stamp, high = wheelSize - 1 - margin - outline.stamp;
+    return x >= low && x <= high && y >= low && y <= high;
+  };
+  constexpr double step = 0.01;
   double reach = 0;
-  while (reach < pi && fits(inward + reach + 0.01) && fits(inward - reach - 0.01)) reach += 0.01;
+  while (reach < std::numbers::pi && fits(inward + reach + step) && fits(inward - reach - step))
+    reach += step;
   for (const Layer& layer : layers) {
-    const std::uint8_t colour = layer.shade ? hue.*layer.shade : 8;
-    for (double a = -reach; a <= reach; a += 0.01) {
+    for (double a = -reach; a <= reach; a += step) {
       canvas.disc(cx + layer.radius * std::cos(inward + a),
-                  cy + layer.radius * std::sin(inward + a), layer.stamp, colour);
+                  cy + layer.radius * std::sin(inward + a), layer.stamp, layer.colour);
     }
   }
 }

@@ -1,6 +1,7 @@
 // zomp-script: runs the game on the scripted machine.
 //   zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]
 //   zomp-script --replay FILE [SCRIPT]
+//   zomp-script --version
 // The script comes from the file SCRIPT, or from standard input when none is named. A replay
 // runs the recording as fast as it goes, checks its footer (exit code 3 when the replay ends
 // otherwise) and then hands over to the script, if one is named.
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "frame/startup.h"
+#include "frame/version.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
 #include "host/replay/replay_folder.h"
@@ -23,7 +25,8 @@ namespace {
 
 int usage() {
   std::cerr << "usage: zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]\n"
-               "       zomp-script --replay FILE [SCRIPT]\n";
+               "       zomp-script --replay FILE [SCRIPT]\n"
+               "       zomp-script --version\n";
   return 2;
 }
 
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
   std::string scriptFile, recordFile, replayFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--version" && argc == 2) {
+      std::cout << "zomp-script " << zomp::gameVersion << '\n';
+      return 0;
+    }
     if (arg == "--clock") {
       if (++i >= argc || !parseClock(argv[i], start)) return usage();
     } else if (arg == "--record" || arg == "--replay") {

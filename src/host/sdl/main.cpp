@@ -2,12 +2,15 @@
 //   zomp                 play; the last game and the best one are kept as recordings
 //   zomp --record FILE   play, and record the whole session in FILE
 //   zomp --replay FILE   watch a recording (Space pause, + and - speed, Esc stop)
+//   zomp --version       print the game's version and start nothing
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "frame/startup.h"
+#include "frame/version.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
@@ -18,7 +21,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: zomp [--record FILE | --replay FILE]\n";
+  std::cerr << "usage: zomp [--record FILE | --replay FILE]\n"
+               "       zomp --version\n";
   return 2;
 }
 
@@ -82,6 +86,10 @@ int play(zomp::sdl::SdlHost& machine, const std::string& recordFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "zomp " << zomp::gameVersion << '\n';
+    return 0;
+  }
   std::string recordFile, replayFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
