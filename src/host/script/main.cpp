@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "frame/file_size_signal.h"
 #include "frame/startup.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
@@ -31,6 +32,7 @@ bool parseClock(const std::string& text, int& milliseconds) {
 
 int main(int argc, char** argv) {
   using namespace zomp::script;
+  zomp::ignoreFileSizeSignal();
   int start = 12 * 3600 * 1000;
   std::string scriptFile;
   for (int i = 1; i < argc; ++i) {

@@ -2,11 +2,13 @@
 #include <exception>
 #include <iostream>
 
+#include "frame/file_size_signal.h"
 #include "frame/startup.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/stop_signals.h"
 
 int main() {
+  zomp::ignoreFileSizeSignal();
   zomp::sdl::catchStopSignals();
   zomp::sdl::SdlHost machine;
   zomp::attachHost(machine);
