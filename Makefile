@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench clean
+.PHONY: play test build art-sheet bench clean soak-saves
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -32,5 +32,15 @@ bench: build
 	cd $(BUILD)/game && ../bench/zomp-bench
 	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
 
+# The save killed (kill -9) at random moments, ROUNDS times; the record goes to
+# $(BUILD)/robustness/saves.json.
+ROUNDS ?= 200
+soak-saves: build
+	ZOMP_SAVE_ROUNDS=$(ROUNDS) $(BUILD)/tests/zomp_save_faults
+
+# Everything built goes; the player's high-score table $(BUILD)/game/best.dta stays.
 clean:
-	rm -rf $(BUILD)
+	if [ -d $(BUILD)/game ]; then \
+	  find $(BUILD) -mindepth 1 -maxdepth 1 ! -name game -exec rm -rf {} + && \
+	  find $(BUILD)/game -mindepth 1 -maxdepth 1 ! -name best.dta -exec rm -rf {} +; \
+	else rm -rf $(BUILD); fi

@@ -9,8 +9,13 @@
 namespace zomp {
 namespace {
 
-int refuse(std::string_view& kind, std::string_view what) {
-  kind = what;
+// A directory keeps the plain error of the system (EISDIR); anything else is named.
+int refuse(std::string_view& kind, mode_t mode) {
+  if (S_ISDIR(mode)) {
+    errno = EISDIR;
+    return -1;
+  }
+  kind = nonRegularKind(mode);
   errno = EACCES;
   return -1;
 }
@@ -33,13 +38,10 @@ int openRegularFile(const std::string& path, int flags, std::string_view& kind) 
   // its other end.
   struct stat entry {};
   if (::stat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
-    return refuse(kind, nonRegularKind(entry.st_mode));
+    return refuse(kind, entry.st_mode);
   }
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (errno == EISDIR) return refuse(kind, "a directory");
-    return -1;
-  }
+  if (fd < 0) return -1;
   if (::fstat(fd, &entry) != 0) {
     const int error = errno;
     ::close(fd);
@@ -48,7 +50,7 @@ int openRegularFile(const std::string& path, int flags, std::string_view& kind) 
   }
   if (!S_ISREG(entry.st_mode)) {
     ::close(fd);
-    return refuse(kind, nonRegularKind(entry.st_mode));
+    return refuse(kind, entry.st_mode);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;

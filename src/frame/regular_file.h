@@ -14,8 +14,8 @@ namespace zomp {
 std::string_view nonRegularKind(mode_t mode);
 
 // Opens `path` with `flags` (O_RDONLY or O_WRONLY, maybe O_CREAT). Returns the descriptor of
-// a regular file, or -1 with errno set; when something other than a regular file stands
-// there, errno is EACCES and `kind` says what it is.
+// a regular file, or -1 with errno set: EISDIR for a directory; EACCES when a pipe, socket or
+// device stands there, and `kind` says which.
 int openRegularFile(const std::string& path, int flags, std::string_view& kind);
 
 }  // namespace zomp

@@ -191,9 +191,9 @@ TEST(TextFile, FailedOperationStopsWithItsRuntimeError) {
       {"a missing file", [] { openForReading("missing.dta"); }, 2,
        "Runtime error 002 at opening missing.dta: file not found\n"},
       {"a directory opened for reading", [] { openForReading("FOLDER.DTA"); }, 5,
-       "Runtime error 005 at opening FOLDER.DTA (a directory): access denied\n"},
+       "Runtime error 005 at opening FOLDER.DTA: access denied\n"},
       {"a directory opened for writing", [] { openForWriting("folder.dta"); }, 5,
-       "Runtime error 005 at opening folder.dta (a directory): access denied\n"},
+       "Runtime error 005 at opening folder.dta: access denied\n"},
       {"a file in a directory that does not exist", [] { openForWriting("nowhere/best.dta"); }, 3,
        "Runtime error 003 at opening nowhere/best.dta: path not found\n"},
       {"reading from a directory that does not exist", [] { openForReading("nowhere/best.dta"); },
@@ -361,7 +361,7 @@ TEST(TextFileReplacement, AFailureOnTheWayLeavesTheOldFileAndErasesTheTemporary)
          fs::create_directory("best.dta");
          replaceWith("best.dta", "new");
        },
-       5, "Runtime error 005 at opening best.dta (a directory): access denied\n"},
+       5, "Runtime error 005 at opening best.dta: access denied\n"},
       {"a directory in the temporary file's place",
        [] {
          fs::create_directory("best.tmp");
