@@ -10,6 +10,7 @@
 #include "frame/graphics.h"
 #include "support/exit_code.h"
 #include "support/fake_host.h"
+#include "support/graphics_on.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
@@ -20,10 +21,7 @@ using testing::noExit;
 
 class PictureFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::int16_t driver = detectAdapter, mode = 0;
-    InitGraph(driver, mode, "");
-  }
+  void SetUp() override { testing::startGraphics(); }
   std::uint8_t at(int x, int y) const { return machine.screen.at(x, y); }
   // Pixels that are not `colour` outside the rectangle (x, y, width, height).
   int changedOutside(int x, int y, int width, int height, int colour) const {
@@ -128,16 +126,18 @@ TEST_F(PictureFile, PicturesReachingOffTheScreenAreCut) {
 
 TEST_F(PictureFile, EachRowIsReportedOnceItIsOnTheScreen) {
   fixtures::writePicture("rows.dta", 7, 3, [](int, int y) { return std::uint8_t(y + 1); });
+  std::vector<int> rowPixels;
   std::vector<int> lastRowColour;
-  machine.onPictureRow = [&](testing::FakeHost& m) {
-    lastRowColour.push_back(m.screen.at(16, 20 + int(lastRowColour.size())));
+  machine.onPictureRow = [&](int pixels) {
+    rowPixels.push_back(pixels);
+    lastRowColour.push_back(machine.screen.at(16, 20 + int(lastRowColour.size())));
   };
   drawPicture(10, 20, 7, 3, "rows.dta");
-  EXPECT_EQ(machine.pictureRows, (std::vector<int>{7, 7, 7}));
+  EXPECT_EQ(rowPixels, (std::vector<int>{7, 7, 7}));
   EXPECT_EQ(lastRowColour, (std::vector<int>{1, 2, 3}));  // the row's last pixel is drawn
-  machine.pictureRows.clear();
+  rowPixels.clear();
   drawPictureTransparent(0, 0, 0, 3, "rows.dta");
-  EXPECT_TRUE(machine.pictureRows.empty());  // nothing drawn, nothing to show
+  EXPECT_TRUE(rowPixels.empty());  // nothing drawn, nothing to show
 }
 
 TEST_F(PictureFile, ClearScreenLeavesSolidBlackForLaterBars) {

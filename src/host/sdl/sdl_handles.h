@@ -15,9 +15,6 @@ struct RendererDeleter {
 struct TextureDeleter {
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
-struct CursorDeleter {
-  void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
-};
 
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
