@@ -58,7 +58,8 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 }
 
 bool haveStrace() {
-  return std::system("strace -V > /dev/null 2>&1") == 0;
+  // Installed, and allowed to trace here (a container may forbid it).
+  return std::system("strace -f -qq -o /dev/null true > /dev/null 2>&1") == 0;
 }
 
 GameFolder::GameFolder() {

@@ -57,7 +57,7 @@ class GameFolder {
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
-// True when strace is on the machine.
+// True when strace is on the machine and may trace.
 bool haveStrace();
 
 }  // namespace zomp::faults

@@ -57,7 +57,8 @@ TEST(SaveFaults, AFailedWriteStopsWithItsErrorAndKeepsTheOldTable) {
   limited.fileSizeLimit = 40;
   expectStoppedWithOldTable(game, {"a file-size limit", limited, 101,
                                    "Runtime error 101 at closing best.dta: disk write error\n"});
-  if (!haveStrace()) GTEST_SKIP() << "strace is missing (scripts/install-deps test)";
+  if (!haveStrace())
+    GTEST_SKIP() << "strace is missing (scripts/install-deps test) or may not trace here";
   // One failing call at each step of the save; the load's calls are left alone.
   const Fault injected[] = {
       {"the temporary file cannot be made: disk full", failing("openat:error=ENOSPC", "best.tmp"),

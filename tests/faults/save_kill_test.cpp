@@ -63,7 +63,8 @@ std::string withLastName(const std::string& table, const std::string& name) {
 }
 
 TEST(SaveKill, AKilledSaveLeavesTheOldTableOrTheNewOneAndTheNextSaveCleansUp) {
-  if (!haveStrace()) GTEST_SKIP() << "strace is missing (scripts/install-deps test)";
+  if (!haveStrace())
+    GTEST_SKIP() << "strace is missing (scripts/install-deps test) or may not trace here";
   const int rounds = fromEnvironment("ZOMP_SAVE_ROUNDS", 6);
   const unsigned seed = static_cast<unsigned>(
       fromEnvironment("ZOMP_SAVE_SEED", static_cast<int>(std::random_device{}() & 0x7FFFFFFF)));
