@@ -33,7 +33,7 @@ class TextFile {
     void operator()(Replacement* replacement) const;
   };
   std::unique_ptr<std::FILE, Closer> handle_;
-  std::unique_ptr<Replacement, Abandon> replacement_;  // released before handle_ is closed
+  std::unique_ptr<Replacement, Abandon> replacement_;  // erased before handle_ closes
   std::string name_;
   bool writing_ = false;
 
@@ -43,7 +43,7 @@ class TextFile {
   friend std::uint8_t readChar(TextFile& file);
   friend std::string readLine(TextFile& file);
   friend void writeString(TextFile& file, std::string_view text);
-  friend void closeFile(TextFile& file);  // a replacement takes the old file's place here
+  friend void closeFile(TextFile& file);
   friend void flushToDisk(TextFile& file);
 };
 
