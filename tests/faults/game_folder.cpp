@@ -107,6 +107,12 @@ RunEnd GameFolder::run(const std::string& script, const RunOptions& options) con
     const int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, 0);
     ::dup2(null, 1);
+    if (!options.strace.empty()) {
+      // The leak checker of a sanitizer build cannot work under a tracer.
+      const char* given = std::getenv("ASAN_OPTIONS");
+      const std::string sanitizer = std::string(given ? given : "") + ":detect_leaks=0";
+      ::setenv("ASAN_OPTIONS", sanitizer.c_str(), 1);
+    }
     if (options.fileSizeLimit != RLIM_INFINITY) {
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       ::setrlimit(RLIMIT_FSIZE, &limit);
