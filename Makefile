@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench clean soak-saves
+.PHONY: play test build art-sheet bench package clean soak-saves
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -31,6 +31,11 @@ bench: DEPS = ci
 bench: build
 	cd $(BUILD)/game && ../bench/zomp-bench
 	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
+
+# The Debian package, zomp_VERSION_ARCH.deb in $(BUILD)/: `sudo apt-get install ./FILE` installs it.
+package: DEPS = package
+package: build
+	cmake --build $(BUILD) --target package
 
 # The save killed (kill -9) at random moments, ROUNDS times; the record goes to
 # $(BUILD)/robustness/saves.json.

@@ -14,6 +14,7 @@
 #include "frame/cp866.h"
 #include "frame/palette.h"
 #include "frame/program_exit.h"
+#include "frame/version.h"
 #include "host/sdl/arrow_cursor.h"
 #include "host/sdl/key_translation.h"
 #include "host/sdl/stop_signals.h"
@@ -21,7 +22,9 @@
 namespace zomp::sdl {
 namespace {
 
-constexpr const char* windowTitle = "Сортировщик ZOMP";
+// The title bar names the game and its version.
+const std::string windowTitleText = "Сортировщик ZOMP " + std::string(gameVersion);
+const char* const windowTitle = windowTitleText.c_str();
 // A busy wait of the program sleeps this long at every question that brings nothing new:
 // the game loop asks the mouse and the keyboard once each a pass, so a quiet pass takes
 // about twice this long and its timers are still served within a hundredth of a second.
