@@ -6,6 +6,7 @@
 //   ZOMP_SAVE_SEED    the seed of the kill moments (printed at the start)
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -46,10 +47,13 @@ microseconds saveLength(const std::string& report) {
   double begun = 0, renamed = 0;
   std::istringstream lines(report);
   for (std::string line; std::getline(lines, line);) {
+    // The time is the first word with a point; a process number may stand before it.
     std::istringstream words(line);
-    int pid = 0;
-    double at = 0;
-    if (!(words >> pid >> at)) continue;
+    std::string word;
+    while (words >> word && word.find('.') == std::string::npos) {
+    }
+    if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0]))) continue;
+    const double at = std::stod(word);
     if (begun == 0 && line.find(saveBegins) != std::string::npos) begun = at;
     if (line.find("rename(") != std::string::npos) renamed = at;
   }
@@ -80,7 +84,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldTableOrTheNewOneAndTheNextSaveCleansUp) {
   ASSERT_EQ(measured.exitCode, 0) << measured.err;
   const microseconds length = saveLength(measured.err) + microseconds(2 * delay);
   std::cout << "the save runs " << length.count() / 1000.0 << " ms after its check" << std::endl;
-  ASSERT_GT(length.count(), delay);
+  ASSERT_GT(length.count(), delay) << measured.err;
   std::uniform_int_distribution<long> moment(0, length.count());
 
   int keptOld = 0, gotNew = 0, temporaryLeft = 0;
