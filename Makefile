@@ -31,6 +31,7 @@ bench: DEPS = ci
 bench: build
 	cd $(BUILD)/game && ../bench/zomp-bench
 	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
+	if [ -x $(BUILD)/tests/replay/zomp_replay_bench ]; then $(BUILD)/tests/replay/zomp_replay_bench; fi
 	$(MAKE) --no-print-directory bench-web BUILD=$(BUILD)
 
 # The Debian package, zomp_VERSION_ARCH.deb in $(BUILD)/: `sudo apt-get install ./FILE` installs it.

@@ -100,7 +100,8 @@ TextureHandle makeArrow(SDL_Renderer* renderer) {
 SdlHost::SdlHost()
     : pixels_(screenWidth * screenHeight),
       clockAnchor_(Clock::now()),
-      anchorMilliseconds_(localMillisecondsNow()) {}
+      anchorMilliseconds_(localMillisecondsNow()),
+      title_(windowTitle) {}
 
 SdlHost::~SdlHost() {
   stopGraphics();
@@ -124,7 +125,7 @@ std::string SdlHost::startGraphics() {
   SDL_Rect usable{0, 0, screenWidth, screenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const Size size = firstWindowSize({usable.w, usable.h});
-  window_.reset(SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.width, size.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
@@ -184,7 +185,13 @@ Size SdlHost::drawableSize() const {
   return size;
 }
 
+void SdlHost::setTitleNote(const std::string& note) {
+  title_ = std::string(windowTitle) + (note.empty() ? "" : " — " + note);
+  if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+}
+
 ScreenPoint SdlHost::mouseOnScreen() const {
+  if (pointer_) return *pointer_;
   if (!window_) return {};
   return screenPointAt(mouseX_, mouseY_, windowSize(), drawableSize());
 }

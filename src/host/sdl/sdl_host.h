@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ class SdlHost : public Host {
   void clearConsole() override {}  // the terminal keeps what the player had on it
   void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
+
+  // For a replay: a note after the window's title, and the recorded pointer shown in place
+  // of the desktop's.
+  void setTitleNote(const std::string& note);
+  void showPointerAt(int x, int y) { pointer_ = ScreenPoint{x, y}; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -87,6 +93,9 @@ class SdlHost : public Host {
   long long anchorMilliseconds_ = 0;  // local time of day at the anchor
 
   std::vector<std::string> consoleLines_;  // UTF-8, for the message box
+
+  std::string title_;
+  std::optional<ScreenPoint> pointer_;
 };
 
 }  // namespace zomp::sdl
