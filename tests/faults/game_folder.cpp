@@ -96,7 +96,9 @@ RunEnd GameFolder::run(const std::string& script, const RunOptions& options) con
     command.push_back("strace");
     command.insert(command.end(), options.strace.begin(), options.strace.end());
   }
-  command.insert(command.end(), {"./zomp-script", "run.script"});
+  command.push_back("./zomp-script");
+  command.insert(command.end(), options.arguments.begin(), options.arguments.end());
+  command.push_back("run.script");
 
   int errPipe[2];
   if (::pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");

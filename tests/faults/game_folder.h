@@ -28,6 +28,7 @@ struct RunOptions {
   std::vector<std::string> strace;          // strace's arguments; empty: no strace
   std::chrono::microseconds killAfter{-1};  // SIGKILL to the run after this long; -1: never
   std::string killFrom;  // counted from the first line on standard error holding this text
+  std::vector<std::string> arguments;  // before the script's name, e.g. {"--record", "FILE"}
 };
 
 struct RunEnd {

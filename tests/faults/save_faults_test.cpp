@@ -153,25 +153,32 @@ TEST(SaveFaults, APipeOrADeviceAsADataFileStopsAtOnceInsteadOfHanging) {
        "wait 0.5\nclick 1 290 200\nwait 0.5\n",
        "Runtime error 005 at opening head.dta (a named pipe): access denied\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameFolder game;
-    writeBytes("best.dta", oldTable);
-    fs::remove(c.file);
-    if (c.pipe) {
-      ASSERT_EQ(::mkfifo(c.file, 0644), 0);
-    } else {
-      fs::create_symlink("/dev/zero", c.file);
+  // Recording, as the window does by default, reads every data file for its digest first;
+  // that read must not wait on a pipe either.
+  for (const bool recording : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (recording ? ", recording" : ""));
+      GameFolder game;
+      writeBytes("best.dta", oldTable);
+      fs::remove(c.file);
+      if (c.pipe) {
+        ASSERT_EQ(::mkfifo(c.file, 0644), 0);
+      } else {
+        fs::create_symlink("/dev/zero", c.file);
+      }
+      countFault();
+      RunOptions options;
+      if (recording) options.arguments = {"--record", "game.zrp"};
+      const RunEnd end = game.run(c.script, options);
+      EXPECT_EQ(end.signal, 0) << "killed: the game hung";
+      EXPECT_EQ(end.exitCode, 5) << end.err;
+      EXPECT_EQ(end.firstLine(), c.message);
+      EXPECT_EQ(fs::symlink_status(c.file).type(),
+                c.pipe ? fs::file_type::fifo : fs::file_type::symlink);
+      std::set<std::string> left = game.leftovers();
+      left.erase("game.zrp");
+      EXPECT_EQ(left, std::set<std::string>{});
     }
-    countFault();
-    const RunEnd end = game.run(c.script);
-    EXPECT_EQ(end.signal, 0) << "killed: the game hung";
-    EXPECT_EQ(end.exitCode, 5) << end.err;
-    EXPECT_EQ(end.firstLine(), c.message);
-    EXPECT_EQ(fs::symlink_status(c.file).type(),
-              c.pipe ? fs::file_type::fifo : fs::file_type::symlink);
-    EXPECT_EQ(game.leftovers(), std::set<std::string>{});
-  }
 }
 
 }  // namespace
