@@ -4,7 +4,8 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web fuzz soak
+.PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web fuzz soak \
+  soak-saves
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -39,8 +40,19 @@ package: DEPS = package
 package: build
 	cmake --build $(BUILD) --target package
 
+# The save killed (kill -9) at random moments, ROUNDS times; the record goes to
+# $(BUILD)/robustness/saves.json.
+ROUNDS ?= 200
+soak-saves: build
+	ZOMP_SAVE_ROUNDS=$(ROUNDS) $(BUILD)/tests/zomp_save_faults
+
+# Everything built goes, but the player's high-score table $(BUILD)/game/best.dta stays.
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	if [ -d $(BUILD)/game ]; then \
+	  find $(BUILD) -mindepth 1 -maxdepth 1 ! -name game -exec rm -rf {} + && \
+	  find $(BUILD)/game -mindepth 1 -maxdepth 1 ! -name best.dta -exec rm -rf {} +; \
+	else rm -rf $(BUILD); fi
+	rm -rf $(WEB_BUILD)
 
 # The game on a web page: $(WEB_BUILD)/ gets index.html, zomp.js, zomp.wasm and zomp.data (the
 # pictures, drawn by the native art generator). Debian's em++ finds its Node modules through
@@ -84,16 +96,17 @@ fuzz:
 
 # Long play: the random robot for GAMES games or SECONDS seconds, whichever ends first, and
 # the sorting robot into the deep levels, built with AddressSanitizer and UBSan; then the
-# kill -9 loop of the save (soak-saves) where it exists.
+# save killed at random moments, ROUNDS times, in the same build. The figures land in
+# $(SOAK_BUILD)/robustness/.
 SOAK_BUILD ?= build-sanitize
 GAMES ?= 2000
 SECONDS ?= 600
 soak:
 	@scripts/install-deps test
 	cmake -S . -B $(SOAK_BUILD) -DZOMP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(SOAK_BUILD) -j $(JOBS) --target zomp-soak
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target zomp-soak zomp_save_faults
 	$(SOAK_BUILD)/tests/soak/zomp-soak --player random --games $(GAMES) --seconds $(SECONDS) \
 	  --summary $(SOAK_BUILD)/robustness/soak-random.json
 	$(SOAK_BUILD)/tests/soak/zomp-soak --player sorting --games 10 --seconds $(SECONDS) \
-	  --summary $(SOAK_BUILD)/robustness/soak-sorting.json
-	if $(MAKE) -n soak-saves >/dev/null 2>&1; then $(MAKE) soak-saves; fi
+	  --reach 10 --summary $(SOAK_BUILD)/robustness/soak-sorting.json
+	ZOMP_SAVE_ROUNDS=$(ROUNDS) $(SOAK_BUILD)/tests/zomp_save_faults
