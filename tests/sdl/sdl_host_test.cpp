@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/program_exit.h"
+#include "support/temp_dir.h"
 
 namespace zomp::sdl {
 namespace {
@@ -54,6 +55,7 @@ class HostEvents : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);  // the player's own stay untouched
     ASSERT_EQ(machine.startGraphics(), "");
   }
   void TearDown() override { setForcedEndTask(nullptr); }
@@ -70,6 +72,7 @@ class HostEvents : public ::testing::Test {
     return codes;
   }
 
+  testing::TempDir config;
   SdlHost machine;
 };
 
