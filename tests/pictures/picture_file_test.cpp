@@ -128,16 +128,18 @@ TEST_F(PictureFile, PicturesReachingOffTheScreenAreCut) {
 
 TEST_F(PictureFile, EachRowIsReportedOnceItIsOnTheScreen) {
   fixtures::writePicture("rows.dta", 7, 3, [](int, int y) { return std::uint8_t(y + 1); });
+  std::vector<int> rowPixels;
   std::vector<int> lastRowColour;
-  machine.onPictureRow = [&](testing::FakeHost& m) {
-    lastRowColour.push_back(m.screen.at(16, 20 + int(lastRowColour.size())));
+  machine.onPictureRow = [&](int pixels) {
+    rowPixels.push_back(pixels);
+    lastRowColour.push_back(machine.screen.at(16, 20 + int(lastRowColour.size())));
   };
   drawPicture(10, 20, 7, 3, "rows.dta");
-  EXPECT_EQ(machine.pictureRows, (std::vector<int>{7, 7, 7}));
+  EXPECT_EQ(rowPixels, (std::vector<int>{7, 7, 7}));
   EXPECT_EQ(lastRowColour, (std::vector<int>{1, 2, 3}));  // the row's last pixel is drawn
-  machine.pictureRows.clear();
+  rowPixels.clear();
   drawPictureTransparent(0, 0, 0, 3, "rows.dta");
-  EXPECT_TRUE(machine.pictureRows.empty());  // nothing drawn, nothing to show
+  EXPECT_TRUE(rowPixels.empty());  // nothing drawn, nothing to show
 }
 
 TEST_F(PictureFile, ClearScreenLeavesSolidBlackForLaterBars) {

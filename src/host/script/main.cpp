@@ -67,15 +67,13 @@ int main(int argc, char** argv) {
   }
 
   ScriptHost machine(std::move(commands), start);
-  zomp::attachHost(machine);
   try {
     const int code = zomp::runProgram();
     std::cerr << "zomp-script: the program ended with exit code " << code << " at script line "
-              << machine.currentLine() << ", clock " << clockText(machine.clockMilliseconds())
-              << '\n';
+              << machine.currentLine() << ", clock " << clockText(machine.clockMs) << '\n';
     return code;
   } catch (const ScriptFinished&) {
-    std::cerr << "zomp-script: the script ended at clock " << clockText(machine.clockMilliseconds())
+    std::cerr << "zomp-script: the script ended at clock " << clockText(machine.clockMs)
               << "; the program was stopped\n";
     return 0;
   } catch (const std::exception& error) {

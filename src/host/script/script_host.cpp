@@ -11,7 +11,10 @@
 namespace zomp::script {
 namespace {
 constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
-}
+constexpr std::uint8_t enterKey = 13;
+// Far more questions than any test's program asks before it returns.
+constexpr long long testPollLimit = 50'000'000;
+}  // namespace
 
 std::string clockText(long long milliseconds) {
   const long long t = milliseconds % dayMilliseconds;
@@ -21,18 +24,57 @@ std::string clockText(long long milliseconds) {
   return text;
 }
 
-ScriptHost::ScriptHost(std::vector<Command> commands, int startMilliseconds)
-    : commands_(std::move(commands)), clock_(startMilliseconds), waitUntil_(startMilliseconds) {}
+ScriptHost::ScriptHost() : pollLimit(testPollLimit) {
+  attachHost(*this);
+}
 
-void ScriptHost::tick(int milliseconds) {
-  clock_ += milliseconds;
-  runDueCommands();
+ScriptHost::ScriptHost(std::vector<Command> commands, long long startMilliseconds)
+    : clockMs(startMilliseconds),
+      echoConsole(true),
+      scripted_(true),
+      commands_(std::move(commands)),
+      waitUntil_(startMilliseconds) {
+  attachHost(*this);
+}
+
+void ScriptHost::mouseAt(long long atMs, MouseState state) {
+  timetable_.push_back({atMs, [state](ScriptHost& h) { h.mouse = state; }});
+}
+
+void ScriptHost::keysAt(long long atMs, std::vector<std::uint8_t> codes) {
+  timetable_.push_back(
+      {atMs, [codes](ScriptHost& h) { h.keys.insert(h.keys.end(), codes.begin(), codes.end()); }});
+}
+
+void ScriptHost::setClock(int hour, int minute, int second, int hundredth) {
+  clockMs = ((hour * 60LL + minute) * 60 + second) * 1000 + hundredth * 10;
+}
+
+void ScriptHost::tick() {
+  if (++polls_ > pollLimit) throw PollLimitReached();
+  ++clockMs;
+  runTimetable();
+  if (scripted_) runDueCommands();
+  if (onPoll) onPoll(*this);
+}
+
+void ScriptHost::runTimetable() {
+  // Due entries run in the order they were scheduled.
+  for (auto it = timetable_.begin(); it != timetable_.end();) {
+    if (it->at <= clockMs) {
+      auto action = std::move(it->action);
+      it = timetable_.erase(it);
+      action(*this);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void ScriptHost::runDueCommands() {
   // The question that runs the last command is still answered; the next one ends the run.
   bool ranOne = false;
-  while (clock_ >= waitUntil_) {
+  while (clockMs >= waitUntil_) {
     if (next_ >= commands_.size()) {
       if (ranOne) return;
       throw ScriptFinished{};
@@ -46,60 +88,74 @@ void ScriptHost::runDueCommands() {
 
 void ScriptHost::run(const Command& c) {
   switch (c.op) {
-    case Op::wait: waitUntil_ = clock_ + c.milliseconds; break;
-    case Op::press: mouse_ = {c.buttons, c.x, c.y}; break;
-    case Op::release: mouse_.buttons = 0; break;
+    case Op::wait: waitUntil_ = clockMs + c.milliseconds; break;
+    case Op::press: mouse = {c.buttons, c.x, c.y}; break;
+    case Op::release: mouse.buttons = 0; break;
     case Op::move:
-      mouse_.x = c.x;
-      mouse_.y = c.y;
+      mouse.x = c.x;
+      mouse.y = c.y;
       break;
-    case Op::key: keys_.insert(keys_.end(), c.codes.begin(), c.codes.end()); break;
+    case Op::key: keys.insert(keys.end(), c.codes.begin(), c.codes.end()); break;
     case Op::shot: writeScreenPng(screen, c.file); break;
     case Op::dump: writeScreenDump(screen, c.file); break;
-    case Op::state: writeStateJson(c.file, clockText(clock_), cursorVisible_); break;
+    case Op::state: writeStateJson(c.file, clockText(clockMs), cursorVisible); break;
     case Op::end: throw ScriptFinished{};
   }
 }
 
+std::string ScriptHost::startGraphics() {
+  if (graphicsProblem.empty()) graphicsOn = true;
+  return graphicsProblem;
+}
+
 bool ScriptHost::keyWaiting() {
-  tick(1);
-  return !keys_.empty();
+  tick();
+  return !keys.empty();
 }
 
 std::uint8_t ScriptHost::takeKey() {
-  if (keys_.empty()) return 0;
-  const std::uint8_t code = keys_.front();
-  keys_.pop_front();
+  if (keys.empty()) return 0;
+  const std::uint8_t code = keys.front();
+  keys.pop_front();
   return code;
 }
 
+void ScriptHost::setCursorVisible(bool visible) {
+  cursorVisible = visible;
+  ++cursorCalls;
+}
+
 MouseState ScriptHost::readMouse() {
-  tick(1);
-  MouseState answer = mouse_;
+  tick();
+  ++mouseReads;
+  // The driver keeps the pointer on the screen.
+  MouseState answer = mouse;
   answer.x = std::clamp(answer.x, 0, screenWidth - 1);
   answer.y = std::clamp(answer.y, 0, screenHeight - 1);
   return answer;
 }
 
 int ScriptHost::hundredthsSinceMidnight() {
-  return static_cast<int>(clock_ % dayMilliseconds / 10);
+  return static_cast<int>(clockMs % dayMilliseconds / 10);
 }
 
 void ScriptHost::delay(int milliseconds) {
-  for (int i = 0; i < milliseconds; ++i) tick(1);
+  for (int i = 0; i < milliseconds; ++i) tick();
 }
 
 void ScriptHost::writeConsoleLine(std::string_view text) {
-  std::cout << fromCp866(text) << '\n' << std::flush;
+  console.emplace_back(text);
+  if (echoConsole) std::cout << fromCp866(text) << '\n' << std::flush;
 }
 
 void ScriptHost::readConsoleLine() {
+  ++consoleReads;
   for (;;) {
-    tick(1);
-    while (!keys_.empty()) {
-      const std::uint8_t code = keys_.front();
-      keys_.pop_front();
-      if (code == 13) return;
+    tick();
+    while (!keys.empty()) {
+      const std::uint8_t code = keys.front();
+      keys.pop_front();
+      if (code == enterKey) return;
     }
   }
 }

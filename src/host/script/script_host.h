@@ -1,8 +1,12 @@
 #pragma once
-// The scripted machine: a virtual clock that moves only when the program asks the keyboard
-// or the mouse (1 ms a question) or pauses, and a script that plays the player.
+// The scripted machine: a virtual clock that moves 1 ms at every keyboard or mouse question
+// and through pauses, so every run is the same. `zomp-script` plays a script on it; unit
+// tests build it without a script and drive it through its open fields and timetable.
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,40 +18,84 @@ namespace zomp::script {
 // Thrown out of the program when the script has run out or says "end".
 struct ScriptFinished {};
 
+// Thrown when the program keeps waiting past the poll limit, instead of hanging.
+struct PollLimitReached : std::runtime_error {
+  PollLimitReached() : std::runtime_error("the program kept waiting past the poll limit") {}
+};
+
 class ScriptHost : public Host {
  public:
-  ScriptHost(std::vector<Command> commands, int startMilliseconds);
+  // A machine without a script, for tests: it runs until the test's program returns, and
+  // stops a program that waits for ever after `pollLimit` questions. Attaches itself.
+  ScriptHost();
+  // A machine that plays `commands`, starting at `startMilliseconds` after midnight, and
+  // echoes the console to standard output. Attaches itself.
+  ScriptHost(std::vector<Command> commands, long long startMilliseconds);
 
-  std::string startGraphics() override { return {}; }
-  void stopGraphics() override {}
-  bool keyWaiting() override;
-  std::uint8_t takeKey() override;
-  void resetMouse() override {}
-  void setCursorVisible(bool visible) override { cursorVisible_ = visible; }
-  MouseState readMouse() override;
-  int hundredthsSinceMidnight() override;
-  void delay(int milliseconds) override;
-  void clearConsole() override {}
-  void writeConsoleLine(std::string_view text) override;
-  void readConsoleLine() override;
+  // The machine's state; a test may set it at any moment.
+  std::deque<std::uint8_t> keys;
+  MouseState mouse;
+  long long clockMs = 12LL * 3600 * 1000;  // milliseconds since midnight; 12:00:00.00
+  std::string graphicsProblem;             // non-empty: graphics cannot start
+  long long pollLimit = std::numeric_limits<long long>::max();
+  bool echoConsole = false;  // console lines also go to standard output (UTF-8)
+  // Runs at every question (keyboard, mouse, delay step) after the clock moved.
+  std::function<void(ScriptHost&)> onPoll;
+  // Runs whenever a picture row has been drawn, with the row's pixel count.
+  std::function<void(int pixels)> onPictureRow;
 
-  long long clockMilliseconds() const { return clock_; }
+  // What the program did.
+  bool cursorVisible = false;
+  int cursorCalls = 0;
+  int mouseResets = 0;
+  int mouseReads = 0;
+  bool graphicsOn = false;
+  std::vector<std::string> console;  // lines as written (code page 866)
+  int consoleReads = 0;
+  int consoleClears = 0;
+
+  // From `atMs` on, the mouse reads `state`.
+  void mouseAt(long long atMs, MouseState state);
+  // Keys arrive at `atMs`.
+  void keysAt(long long atMs, std::vector<std::uint8_t> codes);
+  void setClock(int hour, int minute, int second, int hundredth = 0);
   // The script line of the command run last (0 before the first).
   int currentLine() const { return line_; }
 
+  std::string startGraphics() override;
+  void stopGraphics() override { graphicsOn = false; }
+  void pictureRowDrawn(int pixels) override {
+    if (onPictureRow) onPictureRow(pixels);
+  }
+  bool keyWaiting() override;
+  std::uint8_t takeKey() override;
+  void resetMouse() override { ++mouseResets; }
+  void setCursorVisible(bool visible) override;
+  MouseState readMouse() override;
+  int hundredthsSinceMidnight() override;
+  void delay(int milliseconds) override;
+  void clearConsole() override { ++consoleClears; }
+  void writeConsoleLine(std::string_view text) override;
+  void readConsoleLine() override;
+
  private:
-  void tick(int milliseconds);
+  void tick();
+  void runTimetable();
   void runDueCommands();
   void run(const Command& command);
 
+  long long polls_ = 0;
+  struct Timed {
+    long long at;
+    std::function<void(ScriptHost&)> action;
+  };
+  std::vector<Timed> timetable_;
+
+  bool scripted_ = false;
   std::vector<Command> commands_;
   std::size_t next_ = 0;
-  long long clock_;
-  long long waitUntil_;
+  long long waitUntil_ = 0;
   int line_ = 0;
-  std::deque<std::uint8_t> keys_;
-  MouseState mouse_;
-  bool cursorVisible_ = false;
 };
 
 // "HH:MM:SS.hh" for a time of day in milliseconds.
