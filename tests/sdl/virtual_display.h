@@ -48,6 +48,7 @@ class VirtualDisplay {
 
   bool started() const { return !name_.empty(); }
   const std::string& name() const { return name_; }  // ":N"
+  pid_t serverPid() const { return server_; }
 
   // Runs a shell command on this display and returns its standard output.
   std::string run(const std::string& command) const;

@@ -250,6 +250,11 @@ SdlHost::Clock::time_point SdlHost::nextHundredth() const {
 }
 
 bool SdlHost::question() {
+  // A hundredth that began since the last question may have made deadlines due that the
+  // game tests elsewhere in its pass: it gets one more question's stretch awake to see them.
+  const int hundredth = hundredthsSinceMidnight();
+  const bool newHundredth = hundredth != questionHundredth_;
+  questionHundredth_ = hundredth;
   const bool news = takeEvents();
   endIfAsked();
   const bool drawn = screen.version != polledVersion_;
@@ -259,7 +264,7 @@ bool SdlHost::question() {
   // The game asks between drawing steps too: what one pass draws goes out together, at the
   // first question after which nothing more was drawn (or when drawing goes on and on).
   if (!drawn || now - *drawingSince_ >= refreshPeriod_) presentIfDue();
-  if (!news && !drawn && video_) {
+  if (!news && !drawn && !newHundredth && video_) {
     // Nothing the game can be told changes before the clock's next hundredth, unless the
     // display sends news.
     Clock::time_point until = nextHundredth();

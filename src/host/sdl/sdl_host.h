@@ -89,6 +89,7 @@ class SdlHost : public Host {
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
   std::optional<ScreenPoint> presentedArrow_;
   std::uint64_t polledVersion_ = 0;
+  int questionHundredth_ = -1;                     // the clock at the last question
   std::optional<Clock::time_point> drawingSince_;  // drawing not yet presented began then
   bool pumpOwed_ = true;
   bool systemCursorShown_ = true;
