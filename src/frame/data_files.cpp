@@ -1,6 +1,10 @@
 #include "frame/data_files.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "frame/console.h"
 #include "frame/cp866.h"
@@ -8,28 +12,54 @@
 #include "frame/text_file.h"
 
 namespace zomp {
+namespace {
 
-const std::array<std::string_view, 20> dataFileNames = {
-    "",           "mdispl.dta",  "zomp.dta",    "head.dta",   "sferes.dta",
-    "menu.dta",   "time.dta",    "kol_gor.dta", "kol_30.dta", "kol_60.dta",
-    "lose.dta",   "top_ten.dta", "quit.dta",    "help.dta",   "signs.dta",
-    "stages.dta", "best.dta",    "kol_gor.dta", "kol_30.dta", "kol_60.dta",
-};
+constexpr std::array<std::string_view, 20> allDataFileNames() {
+  std::array<std::string_view, 20> names{};
+  std::copy(checkedDataFiles.begin(), checkedDataFiles.end(), names.begin() + 1);
+  names[highScoreFileEntry] = "best.dta";
+  for (int pose = 0; pose < 3; ++pose) {
+    names[firstWheelPoseEntry + pose] = names[1 + 6 + pose];  // kol_gor, kol_30, kol_60
+  }
+  return names;
+}
+
+// The folder the check looked in, for the player who started the game somewhere else.
+std::string currentFolder() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::string(".") : folder.string();
+}
+
+}  // namespace
+
+const std::array<std::string_view, 20> dataFileNames = allDataFileNames();
 
 bool allFilesFound = true;
 
 bool checkDataFiles() {
   writeConsoleLine(toCp866("Сортировщик ZOMP :"));
   ioCheck();
-  const std::string missing = toCp866("В текущем каталоге не найден необходимый файл ");
-  for (int i = 1; i <= 15; ++i) {
-    if (findFirst(dataFileNames[i], anyEntry) != 0) {
-      writeConsoleLine(missing + std::string(dataFileNames[i]));
-      ioCheck();
+  std::vector<std::string_view> missing;
+  for (const std::string_view name : checkedDataFiles) {
+    if (findFirst(name, anyEntry) != 0) {
+      missing.push_back(name);
       allFilesFound = false;
     }
   }
   if (allFilesFound) return false;
+  if (missing.size() == checkedDataFiles.size()) {
+    // Started from the wrong folder: one line that says where it looked, not fifteen.
+    writeConsoleLine(toCp866("Файлы игры не найдены в каталоге " + currentFolder() +
+                             "; запустите игру из каталога, где они лежат"));
+    ioCheck();
+  } else {
+    const std::string notFound = toCp866("В текущем каталоге не найден необходимый файл ");
+    for (const std::string_view name : missing) {
+      writeConsoleLine(notFound + std::string(name));
+      ioCheck();
+    }
+  }
   writeConsoleLine("Press enter");
   ioCheck();
   readConsoleLine();

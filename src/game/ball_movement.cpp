@@ -51,7 +51,7 @@ void passIntoStore(GameState& state, int column, BallColour& from, BallColour& s
 
 void sortBottomBall(GameState& state, int column) {
   BallColour& bottom = state.wheels[column][bottomSlot];
-  if (bottom != column + 1 && bottom != 4) return;
+  if (bottom != column + 1 && bottom != jokerBall) return;
   flashColumn = static_cast<std::uint8_t>(column + 1);
   flashPhase = 2;
   flashColour = bottom;

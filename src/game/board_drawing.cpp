@@ -1,10 +1,9 @@
 #include "game/board_drawing.h"
 
-#include <string>
-
 #include "frame/graphics.h"
 #include "game/board_geometry.h"
 #include "input/mouse.h"
+#include "pictures/digits.h"
 #include "pictures/picture_bank.h"
 #include "pictures/picture_file.h"
 
@@ -43,12 +42,7 @@ void drawWheel(const GameState& state, int column) {
 
 void showScore(std::int16_t value) {
   ++levelPoints;
-  const std::string digits = std::to_string(static_cast<std::uint16_t>(value));
-  const int n = static_cast<int>(digits.size());
-  for (int j = n; j >= 1; --j) {
-    PutImage(scoreLastDigitX - digitWidth * (n - j), scoreY, digitImage[digits[j - 1] - '0'],
-             copyPut);
-  }
+  putNumber(scoreLastDigitX, scoreY, static_cast<std::uint16_t>(value));
   if (levelPoints < 100) return;
   levelPoints = 0;
   // Level 10 is the last: its hundredth update only starts the count again.

@@ -2,6 +2,8 @@
 // Where things stand on the board: top-left corners in screen pixels.
 #include <cstdint>
 
+#include "input/hit_rect.h"
+
 namespace zomp {
 
 inline constexpr int wheelTop = 204;
@@ -16,17 +18,16 @@ inline constexpr int leftStoreX = 179;
 inline constexpr int rightStoreX = 416;
 inline constexpr int scoreY = 128;
 inline constexpr int scoreLastDigitX = 500;
-inline constexpr int digitWidth = 16;
 inline constexpr int stageX = 483;
 inline constexpr int stageY = 158;
 inline constexpr int lampX = 474;
 inline constexpr int lampY = 107;
 
 constexpr int wheelLeftX(int column) {
-  return 201 + 72 * column;
+  return 201 + wheelSize * column;
 }
 constexpr int ballX(int column) {
-  return 226 + 72 * column;
+  return 226 + wheelSize * column;
 }
 constexpr int queueCellY(int cell) {
   return 183 - cellPitch * cell;
@@ -34,7 +35,16 @@ constexpr int queueCellY(int cell) {
 
 // Wheel poses: upright, 30 and 60 degrees on the way counter-clockwise.
 inline constexpr int uprightPose = 0;
+inline constexpr int thirtyDegreePose = 1;
+inline constexpr int sixtyDegreePose = 2;
 inline constexpr int poseCount = 3;
+
+// Where a click counts (strictly inside): the three wheels, the on-screen menu button and
+// the two stores.
+inline constexpr HitRect boardArea{201, wheelTop, 437, wheelTop + wheelSize};
+inline constexpr HitRect menuButtonArea{85, 400, 115, 430};
+inline constexpr HitRect leftStoreArea{152, 223, 191, 256};
+inline constexpr HitRect rightStoreArea{422, 223, 466, 256};
 
 // A ball's place in a wheel slot: dx from the wheel's left x, and an absolute screen y.
 struct SlotPosition {

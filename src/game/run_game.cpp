@@ -24,6 +24,11 @@ enum class PassEnd { goOn, newGame, quit };
 
 constexpr std::uint8_t spaceKey = 32;
 constexpr std::uint8_t escKey = 27;
+constexpr int lampHundredths = 50;  // the lamp blinks every 0.50 s
+constexpr int spawnToDropSeconds = 1;
+// Columns 0 and 1 draw from twelve, folded onto the four colours, so the joker comes too;
+// column 2 draws one of the three plain colours.
+constexpr int colourDraws = 12;
 
 // Publishes the record while play runs and keeps the forced-end save registered; both end
 // with runGame, however it is left.
@@ -48,7 +53,7 @@ void startGame(GameState& state) {
   state.quitRequested = false;
   lampOn = true;
   readClock(state.lampDeadline);
-  advanceDeadline(0, 50, state.lampDeadline);
+  advanceDeadline(0, lampHundredths, state.lampDeadline);
   readClock(state.dropDeadline);
   advanceDeadline(0, 0, state.dropDeadline);
 }
@@ -65,7 +70,7 @@ bool actOnMenuChoice(GameState& state) {
 
 void serveLamp(GameState& state) {
   if (!deadlinePassed(state.lampDeadline)) return;
-  advanceDeadline(0, 50, state.lampDeadline);
+  advanceDeadline(0, lampHundredths, state.lampDeadline);
   lampOn = !lampOn;
   mouseHide();
   PutImage(lampX, lampY, lampImage[lampOn ? 0 : 1], copyPut);
@@ -108,10 +113,10 @@ void dropIncomingBalls(GameState& state) {
 
 // Returns true when the game is lost: a queue was full as the new balls appeared.
 bool spawnIncomingBalls(GameState& state) {
-  advanceDeadline(1, 0, state.dropDeadline);
-  columnCells[0][incomingCell] = static_cast<BallColour>(randomBelow(12) % 4 + 1);
-  columnCells[1][incomingCell] = static_cast<BallColour>(randomBelow(12) % 4 + 1);
-  columnCells[2][incomingCell] = static_cast<BallColour>(randomBelow(3) + 1);
+  advanceDeadline(spawnToDropSeconds, 0, state.dropDeadline);
+  columnCells[0][incomingCell] = static_cast<BallColour>(randomBelow(colourDraws) % jokerBall + 1);
+  columnCells[1][incomingCell] = static_cast<BallColour>(randomBelow(colourDraws) % jokerBall + 1);
+  columnCells[2][incomingCell] = static_cast<BallColour>(randomBelow(jokerBall - 1) + 1);
   mouseHide();
   for (int column = 0; column < columnCount; ++column) {
     PutImage(ballX(column), incomingY, ballImage[columnCells[column][incomingCell]], copyPut);
@@ -168,10 +173,10 @@ void runGame() {
   setForcedEndTask([&state] { saveHighScores(state.highScores); });
   SetFillStyle(solidFill, 0);
   SetColor(0);
-  setHitRect(state.boardRect, 201, 204, 437, 276);
-  setHitRect(state.menuButtonRect, 85, 400, 115, 430);
-  setHitRect(state.leftStoreRect, 152, 223, 191, 256);
-  setHitRect(state.rightStoreRect, 422, 223, 466, 256);
+  state.boardRect = boardArea;
+  state.menuButtonRect = menuButtonArea;
+  state.leftStoreRect = leftStoreArea;
+  state.rightStoreRect = rightStoreArea;
   startGame(state);
   for (;;) {
     switch (playPass(state)) {

@@ -1,7 +1,11 @@
 #include "pictures/picture_bank.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string_view>
 
+#include "frame/data_files.h"
 #include "frame/graphics.h"
 #include "frame/heap.h"
 #include "pictures/picture_file.h"
@@ -18,39 +22,47 @@ namespace {
 
 HeapMark bankMark = 0;
 
-// Takes the rectangle into a new heap block of the bank's own size, or of the size the
-// image format needs when that is larger.
-Image capture(int x1, int y1, int x2, int y2, std::size_t bytes) {
-  std::uint8_t* buffer = heapAllocate(std::max(bytes, ImageSize(x1, y1, x2, y2)));
-  GetImage(x1, y1, x2, y2, buffer);
-  return buffer;
+// A picture file that holds a row (across) or a column (down) of equal images.
+struct Strip {
+  std::string_view file;
+  int fileWidth, fileHeight;
+  enum { across, down } cut;
+  int width, height;  // of one image
+  std::size_t bytes;  // the bank's own size of an image buffer
+};
+
+// Draws the strip in the top-left corner and captures its images in turn, each into a new
+// heap block of the bank's size, or of the size the image format needs when that is larger.
+void cutStrip(const Strip& strip, std::span<Image> images) {
+  drawPicture(0, 0, strip.fileWidth, strip.fileHeight, strip.file);
+  int x1 = 0, y1 = 0;
+  for (Image& image : images) {
+    const int x2 = x1 + strip.width - 1, y2 = y1 + strip.height - 1;
+    std::uint8_t* buffer = heapAllocate(std::max(strip.bytes, ImageSize(x1, y1, x2, y2)));
+    GetImage(x1, y1, x2, y2, buffer);
+    image = buffer;
+    if (strip.cut == Strip::across) {
+      x1 += strip.width;
+    } else {
+      y1 += strip.height;
+    }
+  }
 }
 
 }  // namespace
 
 void loadPictureBank() {
   bankMark = heapMark();
-  const char* wheelFiles[3] = {"kol_gor.dta", "kol_30.dta", "kol_60.dta"};
+  // Each strip: file, its width and height, how it is cut, one image's width and height,
+  // the bytes of one image buffer.
   for (int pose = 0; pose < 3; ++pose) {
-    drawPicture(0, 0, 72, 216, wheelFiles[pose]);
-    for (int column = 0; column < 3; ++column) {
-      wheelImage[pose][column] = capture(0, 72 * column, 71, 72 * column + 71, 5184);
-    }
+    const std::string_view file = dataFileNames[firstWheelPoseEntry + pose];
+    cutStrip({file, 72, 216, Strip::down, 72, 72, 5184}, wheelImage[pose]);  // columns 0 to 2
   }
-  drawPicture(0, 0, 30, 15, "time.dta");
-  for (int i = 0; i < 2; ++i) lampImage[i] = capture(15 * i, 0, 15 * i + 14, 14, 255);
-  drawPicture(0, 0, 22, 84, "sferes.dta");
-  for (int colour = 1; colour <= 4; ++colour) {
-    const int top = 21 * (colour - 1);
-    ballImage[colour] = capture(0, top, 20, top + 20, 441);
-  }
-  drawPicture(0, 0, 160, 20, "signs.dta");
-  for (int d = 0; d < 10; ++d) digitImage[d] = capture(16 * d, 0, 16 * d + 15, 19, 320);
-  drawPicture(0, 0, 41, 110, "stages.dta");
-  for (int level = 1; level <= 10; ++level) {
-    const int top = 11 * (level - 1);
-    stageImage[level] = capture(0, top, 40, top + 10, 451);
-  }
+  cutStrip({"time.dta", 30, 15, Strip::across, 15, 15, 255}, lampImage);
+  cutStrip({"sferes.dta", 22, 84, Strip::down, 21, 21, 441}, std::span(ballImage).subspan(1));
+  cutStrip({"signs.dta", 160, 20, Strip::across, 16, 20, 320}, digitImage);
+  cutStrip({"stages.dta", 41, 110, Strip::down, 41, 11, 451}, std::span(stageImage).subspan(1));
   clearScreen(0);
 }
 

@@ -6,7 +6,7 @@
 #include "frame/graphics.h"
 #include "frame/keyboard.h"
 #include "input/mouse.h"
-#include "pictures/picture_bank.h"
+#include "pictures/digits.h"
 #include "pictures/picture_file.h"
 
 namespace zomp {
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int nameX = 231;
 constexpr int lastDigitX = 379;
-constexpr int digitWidth = 16;
 constexpr int cellWidth = 10;
 constexpr std::size_t longestTypedName = 7;
 
@@ -39,13 +38,7 @@ void drawTopTen(const HighScoreTable& table) {
   drawPicture(200, 117, 202, 274, "top_ten.dta");
   for (int place = 1; place <= 10; ++place) {
     OutTextXY(nameX, nameY(place), table.names[place - 1]);
-    // Right-aligned: the last digit always starts at the same x.
-    const std::string digits = std::to_string(table.scores[place - 1]);
-    const int n = static_cast<int>(digits.size());
-    for (int j = n; j >= 1; --j) {
-      PutImage(lastDigitX - digitWidth * (n - j), digitY(place), digitImage[digits[j - 1] - '0'],
-               copyPut);
-    }
+    putNumber(lastDigitX, digitY(place), table.scores[place - 1]);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/picture_reader.h"
+#include "game/board_geometry.h"
 
 namespace zomp::testing {
 namespace {
@@ -109,6 +110,44 @@ TEST(BoardArt, StoresShowASocketInsideTheirClickRectangles) {
     }
     EXPECT_GE(colours.size(), 3u);
   }
+}
+
+TEST(BoardArt, OpenMenuRisesCleanlyOutOfTheButtonPlate) {
+  // The screen with the menu open: the menu strip (at 78, 252; black not drawn) over the
+  // board.
+  const Picture board = readPicture("mdispl.dta", 640, 480);
+  const Picture menu = readPicture("menu.dta", 49, 150);
+  Picture screen = board;
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 49; ++x) {
+      if (menu.at(x, y))
+        screen.bytes[static_cast<std::size_t>(252 + y) * 640 + 78 + x] = menu.at(x, y);
+    }
+  }
+  // The strip's sides run on straight into the plate's, from under its top edge to the
+  // plate's foot.
+  for (const int x : {78, 79, 125, 126}) {
+    std::set<std::uint8_t> side;
+    for (int y = 256; y <= 440; ++y) side.insert(screen.at(x, y));
+    EXPECT_EQ(side.size(), 1u) << "side at x " << x;
+  }
+  // No seam across the strip where it meets the plate, beside the keys.
+  std::set<std::uint8_t> joint;
+  for (int y = 380; y <= 399; ++y) {
+    for (int x = 114; x <= 124; ++x) joint.insert(screen.at(x, y));
+  }
+  EXPECT_EQ(joint.size(), 1u);
+  // The plate is no wider than the strip: beside it only the perforated background.
+  for (int y = 380; y <= 460; ++y) {
+    for (const int x : {70, 74, 77, 127, 130, 134}) {
+      EXPECT_TRUE(board.at(x, y) == 0 || board.at(x, y) == 8) << x << ", " << y;
+    }
+  }
+  // The button stays whole with the menu open.
+  const HitRect button = menuButtonArea;
+  const int width = button.right - button.left + 1, height = button.bottom - button.top + 1;
+  EXPECT_EQ(screen.piece(button.left, button.top, width, height),
+            board.piece(button.left, button.top, width, height));
 }
 
 }  // namespace

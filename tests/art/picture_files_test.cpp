@@ -77,7 +77,7 @@ TEST(PictureFiles, SeeThroughColoursShowOnlyRoundTheEdges) {
   };
   const Case cases[] = {
       {"lose.dta", 350, 210, 14, {20, 20, 330, 190}},
-      {"menu.dta", 49, 150, 0, {1, 1, 47, 148}},
+      {"menu.dta", 49, 150, 0, {1, 1, 47, 145}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The pictures of the screens fit what the game draws over them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -74,6 +75,12 @@ TEST(ScreenArt, TopTenRowsTakeNamesAndScores) {
       for (int x = 231; x <= 311; ++x) notWhite += at(x, y) != 15;
     }
     EXPECT_EQ(notWhite, 0);
+    // The white field is centred on the text's 8 rows, to within what the editor's wipes,
+    // which reach 15 rows below the text's top, leave free.
+    int above = 0, below = 0;
+    while (at(300, nameY - 1 - above) == 15) ++above;
+    while (at(300, nameY + 8 + below) == 15) ++below;
+    EXPECT_LE(std::abs(above - below), 2) << above << " rows above, " << below << " below";
     // Under the score's digits (up to five, the last at x 379) the cell has the digits'
     // background, so a shorter score leaves no seam.
     int seams = 0;
@@ -81,6 +88,38 @@ TEST(ScreenArt, TopTenRowsTakeNamesAndScores) {
       for (int x = 379 - 16 * 4; x < 379 + 16; ++x) seams += at(x, y) != digits.at(0, 0);
     }
     EXPECT_EQ(seams, 0);
+  }
+}
+
+TEST(ScreenArt, UnlitDigitSegmentsStayQuiet) {
+  // An 8 lights every segment, so its colours are the lit ones. In every other digit the
+  // faint marks of the unlit segments touch no lit pixel, not even at a corner, and are far
+  // fewer than the lit ones, so that a 1 or a 7 reads clean at 1x.
+  const Picture digits = readPicture("signs.dta", 160, 20);
+  const Picture eight = digits.piece(16 * 8, 0, 16, 20);
+  std::set<std::uint8_t> lit(eight.bytes.begin(), eight.bytes.end());
+  lit.erase(0);
+  for (int d = 0; d < 10; ++d) {
+    SCOPED_TRACE(d);
+    const Picture digit = digits.piece(16 * d, 0, 16, 20);
+    auto isLit = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < 16 && y < 20 && lit.count(digit.at(x, y));
+    };
+    int litPixels = 0, faint = 0, touching = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (isLit(x, y)) {
+          ++litPixels;
+        } else if (digit.at(x, y)) {
+          ++faint;
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) touching += isLit(x + dx, y + dy);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(touching, 0);
+    EXPECT_LE(3 * faint, litPixels);
   }
 }
 

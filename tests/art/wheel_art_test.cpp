@@ -8,21 +8,11 @@
 #include <set>
 
 #include "art/picture_reader.h"
+#include "game/board_geometry.h"
 
 namespace zomp::testing {
 namespace {
 
-struct Place {
-  int dx, y;
-};
-
-// The ball's top-left corner in each slot (top, left, bottom, right) per pose: dx from the
-// wheel's left edge, screen y; wheels stand at y 204.
-constexpr std::array<std::array<Place, 4>, 3> slotPositions = {{
-    {{{24, 204}, {0, 231}, {25, 254}, {49, 231}}},
-    {{{12, 208}, {3, 243}, {37, 252}, {47, 218}}},
-    {{{4, 217}, {13, 251}, {46, 242}, {38, 208}}},
-}};
 const char* const poseFiles[3] = {"kol_gor.dta", "kol_30.dta", "kol_60.dta"};
 
 Picture wheel(int pose, int column) {
@@ -59,11 +49,11 @@ TEST(WheelArt, BallsLaidInOrModeShowExactlyTheirOwnPixels) {
         for (int slot = 0; slot < 4; ++slot) {
           SCOPED_TRACE(::testing::Message() << "ball " << colour << " pose " << pose << " wheel "
                                             << column << " slot " << slot);
-          const Place place = slotPositions[pose][slot];
+          const SlotPosition place = slotPositions[pose][slot];
           int spoiled = 0;
           for (int y = 0; y < 21; ++y) {
             for (int x = 0; x < 21; ++x) {
-              if (b.at(x, y) && w.at(place.dx + x, place.y - 204 + y)) ++spoiled;
+              if (b.at(x, y) && w.at(place.dx + x, place.y - wheelTop + y)) ++spoiled;
             }
           }
           EXPECT_EQ(spoiled, 0);
@@ -102,6 +92,23 @@ TEST(WheelArt, ErasingOrStoringBesideAWheelCutsNothingOutOfIt) {
   for (int colour = 1; colour <= 4; ++colour) {
     const Picture b = ball(colour);
     for (int y = 0; y < 21; ++y) EXPECT_EQ(b.at(0, y), 0);
+  }
+}
+
+TEST(WheelArt, WheelsStayInsideTheirPictureWithAMargin) {
+  // Nothing of a wheel is cut off by the edge of its 72 x 72 picture: the two outermost rows
+  // and columns are black, so the cups end inside and two wheels side by side keep four
+  // black columns between them.
+  for (int pose = 0; pose < 3; ++pose) {
+    for (int column = 0; column < 3; ++column) {
+      SCOPED_TRACE(::testing::Message() << "pose " << pose << " wheel " << column);
+      const Picture w = wheel(pose, column);
+      int drawn = 0;
+      for (int i = 0; i < 72; ++i) {
+        for (const int edge : {0, 1, 70, 71}) drawn += (w.at(i, edge) != 0) + (w.at(edge, i) != 0);
+      }
+      EXPECT_EQ(drawn, 0);
+    }
   }
 }
 

@@ -71,6 +71,34 @@ TEST_F(StartupCheck, EachOfTheFifteenFilesIsNeeded) {
   }
 }
 
+TEST_F(StartupCheck, AFolderWithoutAnyOfTheFilesIsNamedInOneLine) {
+  // Started somewhere else: one line that names the folder it looked in, not fifteen.
+  const fs::path elsewhere = dir.path() / "Папка без игры";
+  fs::create_directory(elsewhere);
+  fs::copy_file("best.dta", elsewhere / "best.dta");  // the table alone is not the game
+  fs::current_path(elsewhere);
+  const auto result = runScript("wait 0.1\nkey 13\nwait 1\n");
+  fs::current_path(dir.path());
+  EXPECT_EQ(result.out, banner + "Файлы игры не найдены в каталоге " + elsewhere.string() +
+                            "; запустите игру из каталога, где они лежат\nPress enter\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.err.find("the program ended with exit code 0 at script line 3"),
+            std::string::npos)
+      << result.err;
+
+  // One file of the fifteen is enough for the usual line for each missing one.
+  for (const std::string_view name : checkedDataFiles) {
+    if (name != "help.dta") fs::remove(std::string(name));
+  }
+  const auto fourteen = runScript("wait 0.1\nkey 13\nwait 1\n");
+  std::string expected = banner;
+  for (const std::string_view name : checkedDataFiles) {
+    if (name != "help.dta") expected += missingLine + std::string(name) + "\n";
+  }
+  EXPECT_EQ(fourteen.out, expected + "Press enter\n");
+  EXPECT_EQ(fourteen.exitCode, 0);
+}
+
 TEST_F(StartupCheck, AnyEntryOfTheNameInAnyCaseCountsAsPresent) {
   fs::remove("quit.dta");
   fs::create_directory("quit.dta");  // a directory: present, and nothing reads it

@@ -8,16 +8,14 @@
 
 #include "frame/font866.h"
 #include "support/fake_host.h"
+#include "support/graphics_on.h"
 
 namespace zomp {
 namespace {
 
 class Graphics : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::int16_t driver = detectAdapter, mode = 0;
-    InitGraph(driver, mode, "");
-  }
+  void SetUp() override { testing::startGraphics(); }
   std::uint8_t at(int x, int y) const { return machine.screen.at(x, y); }
   void fill(int colour) {
     SetFillStyle(solidFill, colour);

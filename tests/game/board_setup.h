@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "pictures/picture_bank.h"
 #include "support/fake_host.h"
+#include "support/graphics_on.h"
 #include "support/temp_dir.h"
 
 namespace zomp::testing {
@@ -25,11 +26,8 @@ class BoardTest : public ::testing::Test {
   void SetUp() override {
     writeBoardPictures(dir.path());
     resetHeap();
-    std::int16_t driver = detectAdapter, mode = 0;
-    InitGraph(driver, mode, "");
+    startGraphics();
     loadPictureBank();
-    SetFillStyle(solidFill, 0);
-    SetColor(0);
     newGameReset(state);
   }
   void TearDown() override { releasePictureBank(); }

@@ -14,6 +14,7 @@
 #include "game/run_game.h"
 #include "pictures/picture_bank.h"
 #include "support/fake_host.h"
+#include "support/graphics_on.h"
 #include "support/temp_dir.h"
 
 namespace zomp::testing {
@@ -49,8 +50,7 @@ TEST(MenuChoice, EveryChoiceStartsAFreshGameAndOnlyNewGameOffersTheScore) {
     dir.copyGameData();
     FakeHost machine;
     resetHeap();
-    std::int16_t driver = detectAdapter, mode = 0;
-    InitGraph(driver, mode, "");
+    startGraphics();
     loadPictureBank();
 
     const long long t = machine.clockMs;

@@ -11,6 +11,7 @@
 #include "pictures/picture_file.h"
 #include "support/exit_code.h"
 #include "support/fake_host.h"
+#include "support/graphics_on.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
@@ -40,8 +41,7 @@ class PictureBank : public ::testing::Test {
                              [salt](int x, int y) { return fixturePixel(salt, x, y); });
     }
     resetHeap();
-    std::int16_t driver = detectAdapter, mode = 0;
-    InitGraph(driver, mode, "");
+    testing::startGraphics();
   }
   void TearDown() override { resetHeap(); }
   testing::TempDir dir;

@@ -10,6 +10,7 @@
 #include "frame/graphics.h"
 #include "support/exit_code.h"
 #include "support/fake_host.h"
+#include "support/graphics_on.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
@@ -20,10 +21,7 @@ using testing::noExit;
 
 class PictureFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::int16_t driver = detectAdapter, mode = 0;
-    InitGraph(driver, mode, "");
-  }
+  void SetUp() override { testing::startGraphics(); }
   std::uint8_t at(int x, int y) const { return machine.screen.at(x, y); }
   // Pixels that are not `colour` outside the rectangle (x, y, width, height).
   int changedOutside(int x, int y, int width, int height, int colour) const {

@@ -11,17 +11,9 @@
 #include "input/mouse.h"
 #include "pictures/picture_bank.h"
 #include "support/fake_host.h"
+#include "support/graphics_on.h"
 
 namespace zomp::testing {
-
-// Graphics on, the cursor hidden, fill solid black and drawing colour black.
-inline void startGraphics() {
-  std::int16_t driver = detectAdapter, mode = 0;
-  InitGraph(driver, mode, "");
-  SetFillStyle(solidFill, 0);
-  SetColor(0);
-  mouseHide();
-}
 
 inline void fillScreen(FakeHost& machine, std::uint8_t colour) {
   machine.screen.pixels.fill(colour);

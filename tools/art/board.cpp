@@ -3,6 +3,7 @@
 // Every place where the game puts an image or erases a ball is left black.
 #include "canvas.h"
 #include "geometry.h"
+#include "marks.h"
 #include "palette_roles.h"
 #include "pictures.h"
 
@@ -76,18 +77,19 @@ void drawChute(Canvas& board, int column) {
   // The bin at the end shows which balls this wheel sorts out: its own colour and the joker.
   plate(board, inner - 8, bottom + 1, inner + 29, bottom + 26);
   board.fillRect(inner - 2, bottom + 3, inner + 23, bottom + 22, 0);
-  const Hue& hue = columnHues[column];
-  board.sphere(inner + 5, bottom + 12.5, 5.5, {hue.dark, hue.light, hue.light, hue.glint});
-  board.sphere(inner + 17, bottom + 12.5, 5.5, {8, 7, 15, 15});
-  board.star(inner + 17, bottom + 13, 4.2, 1.8, 13);
+  drawSmallBall(board, inner + 4.5, bottom + 12.5, 6.4, column + 1);
+  drawSmallBall(board, inner + 17.5, bottom + 12.5, 6.4, 4);
 }
 
 void drawSocket(Canvas& board, Point place, bool left) {
   // A tray over the store's click rectangle, holding the ball's socket and a button with an
-  // arrow back into the wheel.
-  const int trayLeft = left ? 153 : place.x, trayRight = left ? place.x + 21 : 465;
-  board.fillRect(trayLeft, 224, trayRight, 255, 8);
-  board.bevel(trayLeft - 1, 223, trayRight + 1, 256, 0, 15, 1);
+  // arrow back into the wheel; the tray's sunken edge is the rectangle's, where a click does
+  // not count.
+  const HitRect& area = left ? leftStoreArea : rightStoreArea;
+  const int trayLeft = left ? area.left + 1 : place.x;
+  const int trayRight = left ? place.x + 21 : area.right - 1;
+  board.fillRect(trayLeft, area.top + 1, trayRight, area.bottom - 1, 8);
+  board.bevel(trayLeft - 1, area.top, trayRight + 1, area.bottom, 0, 15, 1);
   board.fillRect(place.x - 1, place.y - 1, place.x + 22, place.y + 22, 7);
   board.fillRect(place.x, place.y, place.x + 21, place.y + 21, 0);
   const int buttonLeft = left ? 157 : place.x + 28;
@@ -101,20 +103,34 @@ void drawSocket(Canvas& board, Point place, bool left) {
   board.polygon({{tip, 241.5}, {head, 236.5}, {head, 246.5}}, 6);
 }
 
+// A band along y in the column's light colour, drawn in the mark of its balls: solid for
+// the plain balls, a chain of rings, a row of dots.
+void markBand(Canvas& board, int x1, int x2, int y, int column) {
+  const std::uint8_t colour = columnHues[column].light;
+  switch (markOf(column + 1)) {
+    case Mark::ring:
+      for (int x = x1 + 2; x <= x2 - 2; x += 6) board.ring(x, y, 1.2, 2.3, colour);
+      break;
+    case Mark::dot:
+      for (int x = x1 + 1; x <= x2 - 1; x += 5) board.disc(x, y, 1.5, colour);
+      break;
+    default: board.fillRect(x1, y - 1, x2, y + 1, colour); break;
+  }
+}
+
 void drawHousing(Canvas& board) {
   plate(board, 150, 194, 470, 286);
   drawSocket(board, leftStore, true);
   drawSocket(board, rightStore, false);
-  well(board, wheelLeft(0), wheelTop, wheelLeft(2) + wheelSize - 1, wheelTop + wheelSize - 1);
-  // Coloured bands over each wheel tell whose wheel it is.
+  well(board, wheelLeftX(0), wheelTop, wheelLeftX(2) + wheelSize - 1, wheelTop + wheelSize - 1);
+  // Bands over and under each wheel tell whose wheel it is, in its colour and its mark.
   for (int column = 0; column < 3; ++column) {
-    const Hue& hue = columnHues[column];
-    board.fillRect(wheelLeft(column) + 2, 197, wheelLeft(column) + 69, 199, hue.light);
-    board.fillRect(wheelLeft(column) + 2, 281, wheelLeft(column) + 69, 283, hue.light);
+    markBand(board, wheelLeftX(column) + 2, wheelLeftX(column) + 69, 198, column);
+    markBand(board, wheelLeftX(column) + 2, wheelLeftX(column) + 69, 282, column);
   }
   // The sockets open into the wheel window.
-  board.fillRect(leftStore.x, leftStore.y, wheelLeft(0), leftStore.y + 21, 0);
-  board.fillRect(wheelLeft(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
+  board.fillRect(leftStore.x, leftStore.y, wheelLeftX(0), leftStore.y + 21, 0);
+  board.fillRect(wheelLeftX(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
                  0);
   board.centredText(177, 262, cp("СКЛАД"), 8);
   board.centredText(441, 262, cp("СКЛАД"), 8);
@@ -133,15 +149,16 @@ void drawPanel(Canvas& board) {
 }
 
 void drawLegend(Canvas& board) {
-  plate(board, 480, 300, 626, 414);
+  // Four rows of a ball and its wheel; the last row keeps clear of the bottom bevel.
+  plate(board, 480, 300, 626, 420);
   board.text(490, 308, cp("СОРТИРОВКА"), 1);
   board.fillRect(490, 318, 570, 318, 8);
   const char* where[4] = {"в левое", "в среднее", "в правое", "в любое"};
   for (int colour = 1; colour <= 4; ++colour) {
-    const int y = 300 + 24 * colour - 1;
+    const int y = 323 + 23 * (colour - 1);
     board.fillRect(489, y - 1, 511, y + 21, 0);
     drawBall(board, 490, y, colour);
-    board.text(518, y + 7, cp(where[colour - 1]), colour == 4 ? 5 : columnHues[colour - 1].dark);
+    board.text(518, y + 7, cp(where[colour - 1]), 0);
   }
 }
 
@@ -151,16 +168,24 @@ void drawTitle(Canvas& board) {
   for (int colour = 1; colour <= 4; ++colour) drawBall(board, 10 + 24 * colour, 68, colour);
   const char* lines[] = {"Левая кнопка:",   " против часовой", "Правая кнопка:", " по часовой",
                          "Пробел: очистка", " колёс, -25",     "Esc: меню"};
+  // On a plain black card, free of the perforation: the keys in white, what they do in
+  // light cyan.
+  well(board, 10, 102, 141, 191);
   int y = 108;
   for (const char* line : lines) {
-    board.text(14, y, cp(line), line[0] == ' ' ? 7 : 15);
+    board.text(14, y, cp(line), line[0] == ' ' ? 11 : 15);
     y += line[0] == ' ' ? 14 : 10;
   }
 }
 
 void drawMenuButton(Canvas& board) {
+  // The button stands on a blue plate as wide as the menu strip, whose foot covers the
+  // plate's top edge when the menu opens: the strip then rises out of the plate.
   const auto [left, top, right, bottom] = menuButton;
-  plate(board, left - 14, top - 8, right + 14, bottom + 20, 8);
+  const int plateLeft = menuStripLeft, plateRight = menuStripLeft + menuStripWidth - 1;
+  board.fillRect(plateLeft, menuPlateTop, plateRight, bottom + 20, 1);
+  board.bevel(plateLeft, menuPlateTop, plateRight, bottom + 20, 9, 8, 1);
+  board.bevel(plateLeft + 1, menuPlateTop + 1, plateRight - 1, bottom + 19, 11, 9, 1);
   board.fillRect(left + 1, top + 1, right - 1, bottom - 1, 7);
   board.bevel(left + 1, top + 1, right - 1, bottom - 1, 15, 0, 2);
   board.bevel(left + 3, top + 3, right - 3, bottom - 3, 7, 8, 1);

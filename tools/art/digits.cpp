@@ -1,5 +1,7 @@
-// The score digits: amber seven-segment cells, the unlit segments faintly shown.
+// The score digits: amber seven-segment cells; an unlit segment shows only as a faint dotted
+// line along its middle, so that a 1 or a 7 reads clean.
 #include <array>
+#include <cmath>
 
 #include "canvas.h"
 #include "pictures.h"
@@ -36,18 +38,20 @@ void drawDigit(Canvas& canvas, int x, int y, int digit) {
       horizontal(left + 0.5, right - 0.5, middle),
   };
   canvas.fillRect(x, y, x + 15, y + 19, 0);
-  Canvas cell(16, 20);
   for (int s = 0; s < 7; ++s) {
-    const bool lit = segmentsOf[digit] & (1 << s);
-    Points shifted = segments[s];
-    for (auto& [px, py] : shifted) px -= x, py -= y;
-    cell.polygon(shifted, lit ? 14 : 6);
-  }
-  for (int row = 0; row < 20; ++row) {
-    for (int column = 0; column < 16; ++column) {
-      std::uint8_t colour = cell.at(column, row);
-      if (colour == 6 && (row % 2 != 0 || column % 2 != 0)) colour = 0;
-      canvas.set(x + column, y + row, colour);
+    if (segmentsOf[digit] & (1 << s)) {
+      canvas.polygon(segments[s], 14);
+      continue;
+    }
+    // The middle line of the unlit segment, between its two pointed ends, every other pixel.
+    const auto [x1, y1] = segments[s][0];
+    const auto [x2, y2] = segments[s][3];
+    const bool across = y1 == y2;
+    const int from = static_cast<int>(std::ceil((across ? x1 : y1) + 2));
+    const int to = static_cast<int>(std::floor((across ? x2 : y2) - 2));
+    for (int t = from; t <= to; ++t) {
+      const int px = across ? t : static_cast<int>(x1), py = across ? static_cast<int>(y1) : t;
+      if ((px + py) % 2 == 0) canvas.set(px, py, 6);
     }
   }
 }

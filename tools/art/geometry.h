@@ -1,6 +1,8 @@
 #pragma once
-// The places on the screen where the game draws into our pictures.
-#include <array>
+// The places on the screen where the game draws into our pictures. They are the game's own
+// (game/board_geometry.h); this adds only what the pictures alone need.
+#include "game/board_geometry.h"
+#include "pictures/digits.h"
 
 namespace zomp::art {
 
@@ -8,34 +10,23 @@ struct Point {
   int x, y;
 };
 
-inline constexpr int ballSize = 21;
-inline constexpr int wheelSize = 72;
-inline constexpr int wheelTop = 204;
-inline constexpr int wheelLeft(int column) {
-  return 201 + 72 * column;
-}
-inline constexpr int ballX(int column) {
-  return 226 + 72 * column;
-}
-inline constexpr int queueCellY(int cell) {
-  return 183 - 21 * cell;
-}  // cell 8 is the incoming
-inline constexpr int firstFlashY = 290;
-inline constexpr int secondFlashY = 340;
-inline constexpr Point leftStore{179, 231};
-inline constexpr Point rightStore{416, 231};
-inline constexpr Point lampPlace{474, 107};
-inline constexpr Point scoreField{452, 128};  // four digit cells of 16 x 20
-inline constexpr Point stagePlace{483, 158};  // 41 x 11
-inline constexpr int menuButton[4] = {85, 400, 115, 430};
+inline constexpr Point leftStore{leftStoreX, storeY};
+inline constexpr Point rightStore{rightStoreX, storeY};
+inline constexpr Point lampPlace{lampX, lampY};
+inline constexpr Point scoreField{scoreLastDigitX - 3 * digitWidth, scoreY};  // four 16 x 20
+inline constexpr Point stagePlace{stageX, stageY};                            // 41 x 11
+inline constexpr int menuButton[4] = {menuButtonArea.left, menuButtonArea.top, menuButtonArea.right,
+                                      menuButtonArea.bottom};
 
-// The ball's top-left corner in each wheel slot (top, left, bottom, right) for each pose
-// (upright, 30 and 60 degrees): dx from the wheel's left edge and the screen y.
-inline constexpr std::array<std::array<Point, 4>, 3> slotPositions = {{
-    {{{24, 204}, {0, 231}, {25, 254}, {49, 231}}},
-    {{{12, 208}, {3, 243}, {37, 252}, {47, 218}}},
-    {{{4, 217}, {13, 251}, {46, 242}, {38, 208}}},
-}};
+// The menu strip (menu.dta) opens at (78, 252), 49 x 150, over the button's plate, whose
+// top edge lies under the strip's last rows.
+inline constexpr int menuStripLeft = 78, menuStripTop = 252, menuStripWidth = 49;
+inline constexpr int menuPlateTop = 396;
+
+// The ball's top-left corner in a wheel slot, relative to the wheel picture's corner.
+constexpr Point slotCorner(int pose, int slot) {
+  return {slotPositions[pose][slot].dx, slotPositions[pose][slot].y - wheelTop};
+}
 
 // The ball picture is a disc of this radius about the centre of its 21 x 21 square.
 inline constexpr double ballRadius = 9.6;

@@ -16,9 +16,9 @@ const char* const russian[] = {
     "входит в верхнее гнездо колеса.",
     "Левая кнопка мыши поворачивает колесо на четверть оборота против часовой стрелки, "
     "правая - по часовой.",
-    "Шар, оказавшийся внизу колеса своего цвета, уходит в жёлоб: +1 очко. Синие шары - левому "
-    "колесу, зелёные - среднему, красные - правому. Белый шар со звездой - джокер: его "
-    "принимает любое колесо.",
+    "Шар внизу колеса своего цвета уходит в жёлоб: +1 очко. Гладкие синие шары - левому "
+    "колесу, зелёные с кольцом - среднему, красные с точкой - правому; тот же знак стоит "
+    "в середине колеса. Белый шар со звездой - джокер: его принимает любое колесо.",
     "Шары из боковых гнёзд переходят в соседнее колесо, а с краёв - на склад. Щелчок по складу "
     "возвращает его шар в боковое гнездо колеса.",
     "#Клавиши",
@@ -31,14 +31,14 @@ const char* const russian[] = {
 
 const char* const english[] = {
     "#How to play",
-    "Balls fall down three columns and queue above the wheels; the bottom ball enters the "
-    "wheel's top arm. The left mouse button turns a wheel a quarter turn anticlockwise, the "
-    "right button clockwise. A ball at the bottom of the wheel of its own colour drops out for "
-    "a point: blue left, green middle, red right; the white joker with a star fits every "
-    "wheel. Side balls pass to the next wheel or into the stores at the edges; click a store "
-    "to put its ball back. Space clears all wheels for 25 points (below level 8); Esc or the "
-    "MENU button opens the menu. Every 100 points the level rises. The game is lost when a "
-    "column holds eight balls and new ones arrive.",
+    "Balls fall down three columns into the wheels. The left mouse button turns a wheel a "
+    "quarter turn anticlockwise, the right button clockwise. A ball at the bottom of its own "
+    "wheel drops out for a point: plain blue left, ringed green middle, dotted red right, as "
+    "each hub shows; the white joker with a star fits every wheel. Side balls pass to the "
+    "next wheel or into the stores at the edges; click a store to put its ball back. Space "
+    "clears all wheels for 25 points (below level 8); Esc or the MENU button opens the menu. "
+    "Every 100 points the level rises. The game is lost when a column holds eight balls and "
+    "new ones arrive.",
 };
 
 constexpr int margin = 24, columns = (640 - 2 * margin) / 8;
@@ -46,8 +46,17 @@ constexpr int margin = 24, columns = (640 - 2 * margin) / 8;
 std::vector<std::string> wrap(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream words(text);
-  std::string word, line;
-  while (words >> word) {
+  // A dash stays at the end of the line with the word before it.
+  std::vector<std::string> pieces;
+  for (std::string word; words >> word;) {
+    if (word == "-" && !pieces.empty()) {
+      pieces.back() += " -";
+    } else {
+      pieces.push_back(word);
+    }
+  }
+  std::string line;
+  for (const std::string& word : pieces) {
     if (!line.empty() && line.size() + 1 + word.size() > columns)
       lines.push_back(line), line.clear();
     line += (line.empty() ? "" : " ") + word;

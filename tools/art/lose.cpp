@@ -1,6 +1,7 @@
 // The end of a game: a red plate with an overflowing tube. Yellow is not drawn by the game,
 // so the brown frame shows through round the plate; no other part uses yellow.
 #include "canvas.h"
+#include "marks.h"
 #include "pictures.h"
 
 namespace zomp::art {
@@ -9,10 +10,7 @@ namespace {
 constexpr std::uint8_t see = 14;  // not drawn: the frame behind shows
 
 void smallBall(Canvas& canvas, double cx, double cy, int colour) {
-  const std::vector<std::uint8_t> shades[4] = {
-      {1, 9, 9, 11}, {2, 10, 10, 15}, {4, 12, 12, 15}, {8, 7, 15, 15}};
-  canvas.sphere(cx, cy, 6.2, shades[colour - 1]);
-  if (colour == 4) canvas.star(cx, cy + 0.5, 4.5, 1.9, 13);
+  drawSmallBall(canvas, cx, cy, 6.2, colour);  // no shade of it is yellow
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The pop-up menu: four keys with icons (new game, top ten, help, quit) over a grey plate.
 #include "canvas.h"
+#include "geometry.h"
+#include "marks.h"
 #include "pictures.h"
 
 namespace zomp::art {
@@ -21,9 +23,8 @@ void newGameIcon(Canvas& menu, double cx, double cy) {
   // Three balls of the columns, fresh in a row, under a play mark.
   menu.polygon({{cx - 5, cy - 12}, {cx - 5, cy}, {cx + 6, cy - 6}}, 2);
   menu.polygon({{cx - 4, cy - 10}, {cx - 4, cy - 2}, {cx + 4, cy - 6}}, 10);
-  menu.sphere(cx - 8, cy + 7, 4.3, {1, 9, 9, 15});
-  menu.sphere(cx, cy + 7, 4.3, {2, 10, 10, 15});
-  menu.sphere(cx + 8, cy + 7, 4.3, {4, 12, 12, 15});
+  for (int colour = 1; colour <= 3; ++colour)
+    drawSmallBall(menu, cx + 8 * (colour - 2), cy + 7, 4.3, colour);
 }
 
 void topTenIcon(Canvas& menu, double cx, double cy) {
@@ -74,10 +75,14 @@ void quitIcon(Canvas& menu, double cx, double cy) {
 
 Canvas makeMenu() {
   Canvas menu(49, 150);
-  // A blue plate; no black anywhere, as black lets the board show.
-  menu.fillRect(0, 0, 48, 149, 1);
-  menu.bevel(0, 0, 48, 149, 9, 8, 1);
-  menu.bevel(1, 1, 47, 148, 11, 9, 1);
+  // A blue plate, the same as the menu button's, out of which it rises: its foot covers the
+  // button plate's top edge and then lets that plate show (black is not drawn), so the two
+  // join without a seam and the button stays whole.
+  const int foot = menuPlateTop + 1 - menuStripTop;
+  menu.fillRect(0, 0, 48, foot, 1);
+  menu.bevel(0, 0, 48, foot + 2, 9, 8, 1);
+  menu.bevel(1, 1, 47, foot + 2, 11, 9, 1);
+  menu.fillRect(0, foot + 1, 48, 149, 0);
   for (int item = 0; item < 4; ++item) key(menu, item);
   const double cx = (itemLeft + itemRight) / 2.0;
   auto middle = [](int item) { return (itemTops[item] + itemTops[item + 1]) / 2.0; };
@@ -90,8 +95,14 @@ Canvas makeMenu() {
   for (std::size_t i = 0; i < name.size(); ++i) {
     menu.text(38, 47 + 14 * static_cast<int>(i), name.substr(i, 1), 15);
   }
+  // Black would let the board show through: the black of the balls' rings is dark grey here.
+  for (int y = 0; y <= foot; ++y) {
+    for (int x = 0; x < 49; ++x) {
+      if (menu.at(x, y) == 0) menu.set(x, y, 8);
+    }
+  }
   // Rounded corners let the board show.
-  for (const auto& [x, y] : {std::pair{0, 0}, {48, 0}, {0, 149}, {48, 149}}) menu.set(x, y, 0);
+  for (const auto& [x, y] : {std::pair{0, 0}, {48, 0}}) menu.set(x, y, 0);
   return menu;
 }
 

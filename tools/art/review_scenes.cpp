@@ -34,12 +34,13 @@ Canvas boardInPlay(const std::map<std::string, Canvas>& pictures) {
   const int wheelBalls[3][4] = {{1, 4, 0, 2}, {3, 0, 2, 1}, {0, 3, 1, 0}};
   for (int column = 0; column < 3; ++column) {
     const int pose = column;
-    screen.blit(piece(pictures.at(poses[pose]), 0, 72 * column, 72, 72), wheelLeft(column),
+    screen.blit(piece(pictures.at(poses[pose]), 0, 72 * column, 72, 72), wheelLeftX(column),
                 wheelTop);
     for (int slot = 0; slot < 4; ++slot) {
       if (!wheelBalls[column][slot]) continue;
-      const Point place = slotPositions[pose][slot];
-      putOr(screen, ball(wheelBalls[column][slot]), wheelLeft(column) + place.x, place.y);
+      const Point corner = slotCorner(pose, slot);
+      putOr(screen, ball(wheelBalls[column][slot]), wheelLeftX(column) + corner.x,
+            wheelTop + corner.y);
     }
   }
   const int queues[3][8] = {{2, 3, 1, 4, 2, 0}, {1, 1, 3, 0}, {2, 4, 3, 1, 1, 2, 3, 0}};
@@ -47,7 +48,7 @@ Canvas boardInPlay(const std::map<std::string, Canvas>& pictures) {
     for (int cell = 0; cell < 8 && queues[column][cell]; ++cell) {
       screen.blit(ball(queues[column][cell]), ballX(column), queueCellY(cell));
     }
-    screen.blit(ball(column + 1), ballX(column), 15);
+    screen.blit(ball(column + 1), ballX(column), incomingY);
   }
   screen.blit(ball(3), leftStore.x, leftStore.y);
   screen.blit(ball(1), ballX(1), firstFlashY);

@@ -1,6 +1,7 @@
 // A contact sheet for review: every picture file of a game directory at twice its size, on a
-// grey checkerboard where the game leaves the picture's transparent colour undrawn, and two
-// scenes put together from them as the game shows them.
+// grey checkerboard where the game leaves the picture's transparent colour undrawn, two
+// scenes put together from them as the game shows them, and the middle of the board in play
+// as it looks in each of the three common dichromacies.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <stb/stb_image_write.h>
 
 #include "canvas.h"
+#include "colour_vision.h"
 #include "frame/palette.h"
 #include "review_scenes.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 using zomp::art::boardInPlay;
 using zomp::art::Canvas;
+using zomp::art::Dichromacy;
 using zomp::art::topTenInUse;
 
 struct Entry {
@@ -63,11 +66,13 @@ struct Sheet {
     unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
     p[0] = colour.red, p[1] = colour.green, p[2] = colour.blue;
   }
-  void place(const Canvas& picture, int transparent, const std::string& label, int left, int top) {
+  void place(const Canvas& picture, int transparent, const Dichromacy* vision,
+             const std::string& label, int left, int top) {
     for (int y = 0; y < picture.height() * scale; ++y) {
       for (int x = 0; x < picture.width() * scale; ++x) {
         const int colour = picture.at(x / scale, y / scale);
         zomp::Rgb rgb = zomp::standardPalette[colour & 15];
+        if (vision) rgb = zomp::art::toScreen(zomp::art::seenBy(*vision, rgb));
         if (colour == transparent) {
           const bool light = ((x / 8) + (y / 8)) % 2 == 0;
           rgb = light ? zomp::Rgb{0x9a, 0x9a, 0x9a} : zomp::Rgb{0x70, 0x70, 0x70};
@@ -94,13 +99,15 @@ int main(int argc, char** argv) {
     argc -= 2, argv += 2;
   }
   if (argc < 3) {
-    std::cerr << "usage: zomp-art-sheet [--scale N] GAME_DIRECTORY OUTPUT.png [PICTURE...]\n";
+    std::cerr << "usage: zomp-art-sheet [--scale N] GAME_DIRECTORY OUTPUT.png [PICTURE...]\n"
+                 "  PICTURE: a file name, play, top, protanopia, deuteranopia or tritanopia\n";
     return 2;
   }
   struct Item {
     Canvas picture;
     int transparent;
     std::string label;
+    const Dichromacy* vision = nullptr;
   };
   std::vector<Item> items;
   try {
@@ -113,6 +120,13 @@ int main(int argc, char** argv) {
     };
     if (wanted("play")) items.push_back({boardInPlay(pictures), -1, "board in play, menu open"});
     if (wanted("top")) items.push_back({topTenInUse(pictures), -1, "top ten in use"});
+    // The tubes, wheels, bins and legend, where the marks must do the colours' work.
+    const Canvas play = boardInPlay(pictures);
+    Canvas middle(492, 422);
+    middle.blit(play, -140, 0);
+    for (const Dichromacy& vision : zomp::art::dichromacies) {
+      if (wanted(vision.name)) items.push_back({middle, -1, vision.name, &vision});
+    }
     for (const Entry& entry : entries) {
       if (wanted(entry.file))
         items.push_back({pictures.at(entry.file), entry.transparent, entry.file});
@@ -140,8 +154,8 @@ int main(int argc, char** argv) {
   Sheet sheet{sheetWidth, y + rowHeight + gap, {}};
   sheet.rgb.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 3, 0x30);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    sheet.place(items[i].picture, items[i].transparent, items[i].label, corners[i].first,
-                corners[i].second);
+    sheet.place(items[i].picture, items[i].transparent, items[i].vision, items[i].label,
+                corners[i].first, corners[i].second);
   }
   if (!stbi_write_png(argv[2], sheet.width, sheet.height, 3, sheet.rgb.data(), sheet.width * 3)) {
     std::cerr << "cannot write " << argv[2] << '\n';

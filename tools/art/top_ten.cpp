@@ -1,6 +1,9 @@
-// The table of the ten best: a header and ten rows, each with the place, a white name cell
+// The table of the ten best: a header and ten rows, each with the place, a white name field
 // (names are written black at x 231, y 153 + 23k) and a black cell for the score digits
-// (right-aligned, the last at x 379, their tops at y 150 + 23k).
+// (right-aligned, the last at x 379, their tops at y 150 + 23k). The name fields form one
+// ruled white column, each field centred on its name as far as the name editor allows: it
+// wipes cells down to y 168 + 23k, so a field reaches that far and rises six rows above
+// the name.
 #include "canvas.h"
 #include "pictures.h"
 
@@ -11,6 +14,12 @@ namespace {
 constexpr int left = 200, top = 117;
 constexpr int rowTop(int k) {
   return 150 + 23 * k - top;
+}
+constexpr int nameTop(int k) {
+  return 147 + 23 * k - top;
+}
+constexpr int nameBottom(int k) {
+  return 168 + 23 * k - top;
 }
 constexpr int nameLeft = 229 - left, nameRight = 312 - left;
 constexpr int scoreLeft = 314 - left, scoreRight = 395 - left;
@@ -38,22 +47,26 @@ Canvas makeTopTen() {
 
   // Header.
   const std::string best = cp("ЛУЧШИЕ");
-  table.text(101 - textWidth(best, 2) / 2 + 1, 6, best, 6, 2);
-  table.text(101 - textWidth(best, 2) / 2, 5, best, 14, 2);
-  table.centredText(101, 23, cp("десять игроков"), 11);
-  cup(table, 22, 15);
-  cup(table, 180, 15);
+  table.text(101 - textWidth(best, 2) / 2 + 1, 4, best, 6, 2);
+  table.text(101 - textWidth(best, 2) / 2, 3, best, 14, 2);
+  table.centredText(101, 20, cp("десять игроков"), 11);
+  cup(table, 22, 14);
+  cup(table, 180, 14);
+
+  // The ruled column of names: white fields with a grey rule between them, sunken in a frame.
+  table.fillRect(nameLeft, nameTop(0), nameRight, nameBottom(9), 15);
+  for (int k = 0; k <= 9; ++k)
+    table.fillRect(nameLeft, nameTop(k) - 1, nameRight, nameTop(k) - 1, 7);
+  table.fillRect(nameLeft - 1, nameTop(0) - 1, nameRight + 1, nameTop(0) - 1, 8);
+  table.fillRect(nameLeft - 1, nameTop(0) - 1, nameLeft - 1, nameBottom(9) + 1, 8);
+  table.fillRect(nameLeft - 1, nameBottom(9) + 1, nameRight + 1, nameBottom(9) + 1, 9);
+  table.fillRect(nameRight + 1, nameTop(0), nameRight + 1, nameBottom(9) + 1, 9);
 
   for (int k = 0; k < 10; ++k) {
     const int y1 = rowTop(k), y2 = y1 + 19;
     const std::string place = std::to_string(k + 1);
     const std::uint8_t placeColour = k == 0 ? 14 : k < 3 ? 15 : 7;
-    table.text(24 - textWidth(place), y1 + 6, place, placeColour);
-    // The name cell: white, sunken.
-    table.fillRect(nameLeft, y1, nameRight, y2, 15);
-    table.frameRect(nameLeft - 1, y1 - 1, nameRight + 1, y2 + 1, 8);
-    table.fillRect(nameLeft - 1, y2 + 1, nameRight + 1, y2 + 1, 9);
-    table.fillRect(nameRight + 1, y1 - 1, nameRight + 1, y2 + 1, 9);
+    table.text(24 - textWidth(place), nameTop(k) + 6, place, placeColour);
     // The score cell: black, like the score field of the board.
     table.fillRect(scoreLeft, y1, scoreRight, y2, 0);
     table.frameRect(scoreLeft - 1, y1 - 1, scoreRight + 1, y2 + 1, 8);

@@ -14,17 +14,15 @@ nlohmann::json rect(const HitRect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
-template <typename T, std::size_t N>
-nlohmann::json row(const T (&values)[N]) {
-  nlohmann::json out = nlohmann::json::array();
-  for (const T& v : values) out.push_back(static_cast<int>(v));
-  return out;
+// A number or a truth value, or nested arrays of them for a table.
+template <typename T>
+nlohmann::json values(const T& value) {
+  return value;
 }
-
-template <typename T, std::size_t R, std::size_t N>
-nlohmann::json rows(const T (&values)[R][N]) {
+template <typename T, std::size_t N>
+nlohmann::json values(const T (&table)[N]) {
   nlohmann::json out = nlohmann::json::array();
-  for (const auto& r : values) out.push_back(row(r));
+  for (const T& entry : table) out.push_back(values(entry));
   return out;
 }
 
@@ -46,30 +44,16 @@ void addRecord(nlohmann::json& state, const GameState& game) {
   state["mouseX"] = game.mouseX;
   state["mouseY"] = game.mouseY;
   state["incomingShown"] = game.incomingShown;
-  state["wheels"] = rows(game.wheels);
+  state["wheels"] = values(game.wheels);
   state["lastKey"] = game.lastKey;
   state["quitRequested"] = game.quitRequested;
 }
 
+// Every board variable under its own name.
 void addGlobals(nlohmann::json& state) {
-  state["rotatingWheelX"] = rotatingWheelX;
-  state["columnCells"] = rows(columnCells);
-  state["queueCount"] = row(queueCount);
-  state["leftStore"] = leftStore;
-  state["rightStore"] = rightStore;
-  state["rotationPhase"] = rotationPhase;
-  state["rotatingColumn"] = rotatingColumn;
-  state["rotationStep"] = rotationStep;
-  state["flashColumn"] = flashColumn;
-  state["flashPhase"] = flashPhase;
-  state["flashColour"] = flashColour;
-  state["score"] = score;
-  state["level"] = level;
-  state["levelPoints"] = levelPoints;
-  state["dropSeconds"] = dropSeconds;
-  state["dropHundredths"] = dropHundredths;
-  state["rotationLock"] = rotationLock;
-  state["lampOn"] = lampOn;
+#define ZOMP_DUMP_BOARD_VARIABLE(type, name, atLoad, atNewGame) state[#name] = values(name);
+  ZOMP_BOARD_VARIABLES(ZOMP_DUMP_BOARD_VARIABLE)
+#undef ZOMP_DUMP_BOARD_VARIABLE
 }
 
 }  // namespace

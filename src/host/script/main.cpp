@@ -1,5 +1,6 @@
 // zomp-script: runs the game on the scripted machine.
 //   zomp-script [--clock HH:MM:SS] [SCRIPT]
+//   zomp-script --version
 // The script comes from the file SCRIPT, or from standard input when none is named.
 #include <cstdio>
 #include <fstream>
@@ -8,13 +9,15 @@
 #include <string>
 
 #include "frame/startup.h"
+#include "frame/version.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: zomp-script [--clock HH:MM:SS] [SCRIPT]\n";
+  std::cerr << "usage: zomp-script [--clock HH:MM:SS] [SCRIPT]\n"
+               "       zomp-script --version\n";
   return 2;
 }
 
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
   std::string scriptFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--version" && argc == 2) {
+      std::cout << "zomp-script " << zomp::gameVersion << '\n';
+      return 0;
+    }
     if (arg == "--clock") {
       if (++i >= argc || !parseClock(argv[i], start)) return usage();
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {

@@ -13,6 +13,7 @@
 #include "frame/cp866.h"
 #include "frame/palette.h"
 #include "frame/program_exit.h"
+#include "frame/version.h"
 #include "host/sdl/arrow_cursor.h"
 #include "host/sdl/console_picture.h"
 #include "host/sdl/key_translation.h"
@@ -22,7 +23,9 @@
 namespace zomp::sdl {
 namespace {
 
-constexpr const char* windowTitle = "Сортировщик ZOMP";
+// The title bar names the game and its version.
+const std::string windowTitleText = "Сортировщик ZOMP " + std::string(gameVersion);
+const char* const windowTitle = windowTitleText.c_str();
 constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 
 std::uint32_t argb(const Rgb& colour) {
