@@ -185,6 +185,7 @@ void SdlHost::stopGraphics() {
 }
 
 void SdlHost::keepSettings() {
+  if (settingsFile_.empty()) return;  // no home folder to keep them in
   const std::string problem = saveSettings(settingsFile_, settings_);
   if (!problem.empty()) std::cerr << "zomp: the window settings are not kept: " << problem << '\n';
 }
