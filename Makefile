@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench package clean
+.PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -37,4 +37,33 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)
+
+# The game on a web page: $(WEB_BUILD)/ gets index.html, zomp.js, zomp.wasm and zomp.data (the
+# pictures, drawn by the native art generator). Debian's em++ finds its Node modules through
+# NODE_PATH.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+EM_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	@scripts/install-deps web
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target game_data zomp-script
+	$(EM_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DZOMP_WEB_PICTURES=$(abspath $(BUILD))/game -DZOMP_WEB_SITE=$(abspath $(WEB_BUILD)) \
+	  -DZOMP_WEB_SCRIPT=$(abspath $(BUILD))/game/zomp-script
+	$(EM_ENV) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
+
+serve-web: web
+	@echo "the game: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+
+# The page's size (raw and gzipped) and its time to the title, as a table.
+bench-web: web
+	cd tests/web && npm ci --no-audit --no-fund > /dev/null || echo "bench-web: no playwright-core"
+	node tests/web/bench.mjs $(WEB_BUILD)
+
+# The page played in headless Chromium through playwright-core (from npm, into tests/web).
+web-test: web
+	cd tests/web && npm ci --no-audit --no-fund || echo "web-test: playwright-core could not be installed"
+	ctest --test-dir $(WEB_BUILD)/cmake --output-on-failure

@@ -1,11 +1,12 @@
 // The icon: the plate's rounded square, a grey cross of arms, and a ball in each cup: the
 // three column colours on the sides and at the top, the joker at the bottom, where sorted balls
-// leave a wheel.
+// leave a wheel; each ball with the mark it has in the game.
 #include "icon.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "marks.h"
 #include "palette_roles.h"
 
 namespace zomp::art {
@@ -20,25 +21,16 @@ bool inRoundedSquare(int x, int y, int size, double radius) {
 }
 
 void drawIconBall(Canvas& canvas, double cx, double cy, double radius, int colour, bool shaded) {
-  // As the game draws its balls: the joker white with a magenta star, the others in the hue
-  // of their column with a glint at the top left.
-  if (colour == 4) {
-    if (shaded) {
-      canvas.sphere(cx, cy, radius, {8, 7, 7, 15, 15});
-      canvas.star(cx, cy + radius * 0.05, radius * 0.79, radius * 0.34, 5);
-      canvas.star(cx, cy + radius * 0.05, radius * 0.63, radius * 0.25, 13);
-    } else {
-      canvas.disc(cx, cy, radius, 15);
-      canvas.disc(cx, cy, radius * 0.3, 13);
-    }
-    return;
-  }
-  const Hue& hue = columnHues[colour - 1];
   if (shaded) {
-    canvas.sphere(cx, cy, radius, {hue.dark, hue.dark, hue.light, hue.light, hue.glint});
-    canvas.disc(cx - radius * 0.38, cy - radius * 0.42, std::max(0.5, radius * 0.13), 15);
+    // As the game draws its balls: shaded, marked, with a glint on the lit shoulder.
+    canvas.sphere(cx, cy, radius, ballShades(colour));
+    drawMark(canvas, cx, cy, radius, colour);
+    canvas.disc(cx - radius * 0.47, cy - radius * 0.47, std::max(0.5, radius * 0.125), 15);
+  } else if (colour == 4) {
+    canvas.disc(cx, cy, radius, 15);
+    canvas.disc(cx, cy, radius * 0.3, 13);
   } else {
-    canvas.disc(cx, cy, radius, hue.light);
+    canvas.disc(cx, cy, radius, columnHues[colour - 1].light);
   }
 }
 

@@ -1,22 +1,31 @@
 // zomp-script: runs the game on the scripted machine.
-//   zomp-script [--clock HH:MM:SS] [SCRIPT]
+//   zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]
+//   zomp-script --replay FILE [SCRIPT]
 //   zomp-script --version
-// The script comes from the file SCRIPT, or from standard input when none is named.
+// The script comes from the file SCRIPT, or from standard input when none is named. A replay
+// runs the recording as fast as it goes, checks its footer (exit code 3 when the replay ends
+// otherwise) and then hands over to the script, if one is named.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "frame/startup.h"
 #include "frame/version.h"
+#include "host/replay/player.h"
+#include "host/replay/recorder.h"
+#include "host/replay/replay_folder.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: zomp-script [--clock HH:MM:SS] [SCRIPT]\n"
+  std::cerr << "usage: zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]\n"
+               "       zomp-script --replay FILE [SCRIPT]\n"
                "       zomp-script --version\n";
   return 2;
 }
@@ -35,7 +44,7 @@ bool parseClock(const std::string& text, int& milliseconds) {
 int main(int argc, char** argv) {
   using namespace zomp::script;
   int start = 12 * 3600 * 1000;
-  std::string scriptFile;
+  std::string scriptFile, recordFile, replayFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--version" && argc == 2) {
@@ -44,6 +53,9 @@ int main(int argc, char** argv) {
     }
     if (arg == "--clock") {
       if (++i >= argc || !parseClock(argv[i], start)) return usage();
+    } else if (arg == "--record" || arg == "--replay") {
+      if (++i >= argc) return usage();
+      (arg == "--record" ? recordFile : replayFile) = argv[i];
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return usage();
     } else if (scriptFile.empty()) {
@@ -53,8 +65,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!replayFile.empty() && !recordFile.empty()) return usage();
   std::stringstream text;
-  if (scriptFile.empty() || scriptFile == "-") {
+  if (!replayFile.empty() && scriptFile.empty()) {
+    // A replay alone: nothing to do after it.
+  } else if (scriptFile.empty() || scriptFile == "-") {
     text << std::cin.rdbuf();
   } else {
     std::ifstream in(scriptFile);
@@ -73,13 +88,60 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  std::optional<zomp::replay::Recording> recording;
+  std::optional<zomp::replay::ReplayFolder> replayFolder;
+  if (!replayFile.empty()) {
+    try {
+      recording = zomp::replay::readRecording(replayFile);
+      // The script's files are named from where it was started, not the replay's folder.
+      for (Command& c : commands) {
+        if (!c.file.empty()) c.file = std::filesystem::absolute(c.file).string();
+      }
+      replayFolder.emplace(*recording);
+    } catch (const zomp::replay::RecordingError& error) {
+      std::cerr << "zomp-script: " << error.what() << '\n';
+      return 2;
+    }
+    start = zomp::replay::clockAtEnd(*recording) * 10;
+  }
+
   ScriptHost machine(std::move(commands), start);
+  std::optional<zomp::replay::Player> player;
+  std::optional<zomp::replay::Recorder> recorder;
+  if (recording) {
+    player.emplace(*recording, machine, zomp::replay::Player::Pace::fast);
+    zomp::attachHost(*player);
+  } else if (!recordFile.empty()) {
+    recorder.emplace(machine);
+    zomp::attachHost(*recorder);
+  } else {
+    zomp::attachHost(machine);
+  }
+  // The session as recorded, however the program ended.
+  const auto keepRecording = [&] {
+    if (!recorder) return;
+    try {
+      zomp::replay::writeRecording(recorder->session(), recordFile);
+    } catch (const std::exception& error) {
+      std::cerr << "zomp-script: " << error.what() << '\n';
+    }
+  };
   try {
     const int code = zomp::runProgram();
+    keepRecording();
+    if (player) {
+      player->programEnded();
+      std::cerr << "zomp-script: the replay matches its recording\n";
+    }
     std::cerr << "zomp-script: the program ended with exit code " << code << " at script line "
               << machine.currentLine() << ", clock " << clockText(machine.clockMs) << '\n';
     return code;
+  } catch (const zomp::replay::ReplayMismatch& error) {
+    std::cerr << "zomp-script: the replay does not match its recording: " << error.what() << '\n';
+    return 3;
   } catch (const ScriptFinished&) {
+    keepRecording();
+    if (player) std::cerr << "zomp-script: the replay matches its recording\n";
     std::cerr << "zomp-script: the script ended at clock " << clockText(machine.clockMs)
               << "; the program was stopped\n";
     return 0;

@@ -28,8 +28,17 @@ void DisplayLink::detach() {
   fd_ = -1;
 }
 
+bool DisplayLink::readAlready() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // Xlib reads events off the connection while it waits for other answers (a title, a size,
+  // a sync after drawing); those sit in its queue with nothing left on the connection.
+  if (display_) return XEventsQueued(static_cast<Display*>(display_), QueuedAlready) > 0;
+#endif
+  return false;
+}
+
 bool DisplayLink::mayHaveNews() const {
-  if (fd_ < 0) return true;
+  if (fd_ < 0 || readAlready()) return true;
   pollfd watched{fd_, POLLIN, 0};
   return poll(&watched, 1, 0) != 0;
 }
@@ -45,6 +54,12 @@ void DisplayLink::waitUntil(std::chrono::steady_clock::time_point until) const {
     SDL_FlushEvent(SDL_POLLSENTINEL);
     return;
   }
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // What SDL asked of the server without waiting for an answer (a new title, say) must not
+  // lie in Xlib's buffer while we sleep.
+  if (display_) XFlush(static_cast<Display*>(display_));
+#endif
+  if (readAlready()) return;
   const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
   const timespec timeout{static_cast<time_t>(nanoseconds / 1'000'000'000),
                          static_cast<long>(nanoseconds % 1'000'000'000)};

@@ -26,6 +26,8 @@ class DisplayLink {
   std::optional<Size> windowSize() const;
 
  private:
+  bool readAlready() const;
+
   SDL_Window* window_ = nullptr;
   void* display_ = nullptr;  // the X connection, when the window is on an X server
   unsigned long xWindow_ = 0;

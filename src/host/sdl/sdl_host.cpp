@@ -103,7 +103,10 @@ bool isXrgb(const SDL_PixelFormat& format) {
 
 }  // namespace
 
-SdlHost::SdlHost() : clockAnchor_(Clock::now()), anchorMilliseconds_(localMillisecondsNow()) {}
+SdlHost::SdlHost()
+    : clockAnchor_(Clock::now()),
+      anchorMilliseconds_(localMillisecondsNow()),
+      title_(windowTitle) {}
 
 SdlHost::~SdlHost() {
   stopGraphics();
@@ -143,7 +146,7 @@ std::string SdlHost::openWindow() {
   settings_.windowSize = size;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_.reset(SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.width, size.height, flags));
   if (!window_ || !SDL_GetWindowSurface(window_.get())) {
     const std::string problem = std::string("the window could not be opened: ") + SDL_GetError();
@@ -212,7 +215,13 @@ void SdlHost::relayout() {
   updateSystemCursor();
 }
 
+void SdlHost::setTitleNote(const std::string& note) {
+  title_ = std::string(windowTitle) + (note.empty() ? "" : " — " + note);
+  if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+}
+
 ScreenPoint SdlHost::mouseOnScreen() const {
+  if (pointer_) return *pointer_;
   if (!window_) return {};
   return screenPointAt(mouseX_, mouseY_, windowPoints_, scaler_.window(), settings_.scaling);
 }

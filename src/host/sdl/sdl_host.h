@@ -47,6 +47,11 @@ class SdlHost : public Host {
   ScaleMode scaleMode() const { return settings_.scaling; }
   OutputRect outputArea() const { return scaler_.rect(); }
 
+  // For a replay: a note after the window's title, and the recorded pointer shown in place
+  // of the desktop's.
+  void setTitleNote(const std::string& note);
+  void showPointerAt(int x, int y) { pointer_ = ScreenPoint{x, y}; }
+
  private:
   using Clock = std::chrono::steady_clock;
 
@@ -111,6 +116,9 @@ class SdlHost : public Host {
   long long anchorMilliseconds_ = 0;  // local time of day at the anchor
 
   std::vector<std::string> consoleLines_;  // code page 866, for the message in the window
+
+  std::string title_;
+  std::optional<ScreenPoint> pointer_;
 };
 
 }  // namespace zomp::sdl

@@ -1,0 +1,48 @@
+#include "host/replay/digest.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "frame/data_files.h"
+#include "frame/file_names.h"
+
+namespace zomp::replay {
+namespace {
+
+std::optional<std::string> fileBytes(std::string_view name) {
+  const std::optional<std::string> found = resolveFileName(name);
+  if (!found) return std::nullopt;
+  std::ifstream in(*found, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash) {
+  for (const unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+std::uint64_t screenHash(const Screen& screen) {
+  return fnv1a({reinterpret_cast<const char*>(screen.pixels.data()), screen.pixels.size()});
+}
+
+std::uint64_t pictureDigest() {
+  std::uint64_t hash = fnv1a("pictures");
+  for (int i = 1; i <= 15; ++i) {
+    const std::optional<std::string> bytes = fileBytes(dataFileNames[i]);
+    hash = fnv1a(dataFileNames[i], hash);
+    hash = fnv1a(bytes ? std::to_string(bytes->size()) + ":" + *bytes : "missing", hash);
+  }
+  return hash;
+}
+
+std::optional<std::string> tableFile() {
+  return fileBytes(dataFileNames[16]);
+}
+
+}  // namespace zomp::replay

@@ -1,0 +1,23 @@
+#pragma once
+// Digests that tell whether two runs saw the same things: the screen, and the picture files.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/host.h"
+
+namespace zomp::replay {
+
+// FNV-1a, 64 bits: enough to tell screens and files apart, no cryptography.
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
+std::uint64_t screenHash(const Screen& screen);
+
+// The fifteen picture files of the current directory, names and contents in a fixed order
+// (a missing one counts as missing).
+std::uint64_t pictureDigest();
+
+// best.dta of the current directory as stored, or none when it is absent.
+std::optional<std::string> tableFile();
+
+}  // namespace zomp::replay

@@ -1,0 +1,27 @@
+#include "host/replay/kept_games.h"
+
+#include <iostream>
+
+namespace zomp::replay {
+
+void keepGame(const Recording& game, bool lost, const std::filesystem::path& folder) {
+  if (game.footer.score <= 0 && !lost) return;
+  const std::string last = (folder / lastGameFile).string();
+  const std::string best = (folder / bestGameFile).string();
+  try {
+    writeRecording(game, last);
+    bool better = true;
+    if (std::filesystem::exists(best)) {
+      try {
+        better = game.footer.score > readRecording(best).footer.score;
+      } catch (const RecordingError&) {
+        // A damaged best game gives way to this one.
+      }
+    }
+    if (better) writeRecording(game, best);
+  } catch (const std::exception& error) {
+    std::cerr << "zomp: the game's recording was not kept: " << error.what() << '\n';
+  }
+}
+
+}  // namespace zomp::replay

@@ -1,0 +1,18 @@
+#pragma once
+// The games the window keeps by itself in the game's folder: the last one finished as
+// last-game.zrp and the best one so far, by score, as best-game.zrp.
+#include <filesystem>
+
+#include "host/replay/recording.h"
+
+namespace zomp::replay {
+
+inline constexpr const char* lastGameFile = "last-game.zrp";
+inline constexpr const char* bestGameFile = "best-game.zrp";
+
+// A game that ended with no point and no full column (a look at the menu, a quick quit) is
+// no game worth keeping and leaves both files as they are. Problems are reported on the
+// standard error and never stop play.
+void keepGame(const Recording& game, bool lost, const std::filesystem::path& folder);
+
+}  // namespace zomp::replay

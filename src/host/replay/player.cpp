@@ -1,0 +1,308 @@
+#include "host/replay/player.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/program_exit.h"
+#include "frame/version.h"
+#include "host/replay/digest.h"
+#include "host/replay/game_watch.h"
+
+namespace zomp::replay {
+namespace {
+
+constexpr std::uint8_t spaceKey = 32, escKey = 27;
+
+const char* kindName(Kind kind) {
+  switch (kind) {
+    case Kind::clock: return "clock";
+    case Kind::mouse: return "mouse";
+    case Kind::keyWaiting: return "key-waiting";
+    case Kind::key: return "key";
+    case Kind::pace: return "pace";
+  }
+  return "?";
+}
+
+std::string speedText(double speed) {
+  if (speed == 0.25) return "¼×";
+  if (speed == 0.5) return "½×";
+  return std::to_string(static_cast<int>(speed)) + "×";
+}
+
+// The first field in which two states differ, as "name: recorded → replayed".
+std::string stateDifference(const std::string& recorded, const std::string& replayed) {
+  const auto a = nlohmann::json::parse(recorded, nullptr, false);
+  const auto b = nlohmann::json::parse(replayed, nullptr, false);
+  if (a.is_discarded() || !a.is_object()) return "the recorded state cannot be read";
+  for (auto it = a.begin(); it != a.end(); ++it) {
+    if (!b.contains(it.key())) return it.key() + " is missing";
+    if (b[it.key()] != it.value()) {
+      return it.key() + " " + it.value().dump() + " was recorded, " + b[it.key()].dump() +
+             " replayed";
+    }
+  }
+  for (auto it = b.begin(); it != b.end(); ++it) {
+    if (!a.contains(it.key())) return it.key() + " was not recorded";
+  }
+  return {};
+}
+
+}  // namespace
+
+Player::Player(Recording recording, Host& inner, Pace pace, ReplayView* view)
+    : recording_(std::move(recording)), inner_(inner), pace_(pace), view_(view) {
+  clock_ = known_ = recording_.startClock;
+  if (recording_.gameVersion != gameVersion) {
+    std::cerr << "zomp: the recording was made by version " << recording_.gameVersion
+              << " of the game; this is version " << gameVersion << "\n";
+  }
+}
+
+void Player::sync() {
+  if (inner_.screen.version != screen.version) inner_.screen = screen;
+}
+
+void Player::mismatch(const std::string& text) {
+  if (pace_ == Pace::fast) throw ReplayMismatch(text);
+  astray_ = true;
+  std::cerr << "zomp: " << text << '\n';
+  hold("replay went astray (Esc closes)");
+}
+
+bool Player::arrive(std::optional<Kind> asked) {
+  if (handedOver_) {
+    sync();
+    return false;
+  }
+  ++questions_;
+  if (questions_ > recording_.footer.questions) {
+    reachEnd();
+    return false;
+  }
+  while (next_ < recording_.events.size() && recording_.events[next_].question == questions_) {
+    const Event& e = recording_.events[next_++];
+    if (e.kind != Kind::pace && e.kind != asked) {
+      mismatch("the program went another way at question " + std::to_string(questions_) +
+               ": the recording answers the " + kindName(e.kind) + " there, the program asks " +
+               (asked ? std::string("the ") + kindName(*asked) : std::string("nothing")));
+    }
+    switch (e.kind) {
+      case Kind::clock:
+      case Kind::pace:
+        if (paced_) recordedElapsed_ += dayStep(known_, e.value);
+        known_ = e.value;
+        if (e.kind == Kind::clock) clock_ = e.value;
+        break;
+      case Kind::mouse:
+        mouse_ = {e.value, e.x, e.y};
+        if (view_) view_->pointer(e.x, e.y);
+        break;
+      case Kind::keyWaiting: keyWaiting_ = e.value != 0; break;
+      case Kind::key: key_ = static_cast<std::uint8_t>(e.value); break;
+    }
+  }
+  if (pace_ == Pace::real) {
+    if (!paced_ && questions_ >= recording_.from) {
+      paced_ = true;
+      lastTick_ = Clock::now();
+      showStatus();
+    }
+    if (paced_) {
+      keepPace();
+    } else if (questions_ % 8192 == 0) {
+      controls();  // passing quickly over what came before the game: the window still answers
+    }
+  }
+  return true;
+}
+
+std::string Player::footerProblems() {
+  const Footer& f = recording_.footer;
+  const GameLook look = lookAtGame(clock_);
+  std::string problems;
+  const auto add = [&](const std::string& text) {
+    problems += (problems.empty() ? "" : "; ") + text;
+  };
+  if (look.score != f.score) {
+    add("score " + std::to_string(look.score) + ", recorded " + std::to_string(f.score));
+  }
+  if (look.level != f.level) {
+    add("level " + std::to_string(look.level) + ", recorded " + std::to_string(f.level));
+  }
+  if (screenHash(screen) != f.screen) add("the screen differs from the recorded one");
+  if (!f.state.empty()) {
+    const std::string difference = stateDifference(f.state, publicState());
+    if (!difference.empty()) add("state: " + difference);
+  }
+  return problems;
+}
+
+void Player::reachEnd() {
+  const std::uint64_t answered = questions_ - 1;
+  if (recording_.footer.end == End::exit) {
+    mismatch("the recorded program ended after question " + std::to_string(answered) +
+             "; the replayed one asks on");
+  }
+  const std::string problems = footerProblems();
+  if (!problems.empty()) {
+    mismatch("the replay ends otherwise than recorded after question " + std::to_string(answered) +
+             ": " + problems);
+  }
+  if (pace_ == Pace::real) hold("replay finished (Esc closes)");
+  handedOver_ = true;
+  sync();
+}
+
+void Player::programEnded() {
+  if (handedOver_) return;
+  const Footer& f = recording_.footer;
+  if (f.end != End::exit || questions_ != f.questions) {
+    throw ReplayMismatch("the replayed program ended after question " + std::to_string(questions_) +
+                         "; the recording goes on to question " + std::to_string(f.questions) +
+                         (f.end == End::exit ? " and ends there" : " and asks on"));
+  }
+  const std::string problems = footerProblems();
+  if (!problems.empty()) {
+    throw ReplayMismatch("the replay ends otherwise than recorded: " + problems);
+  }
+}
+
+void Player::tickVirtual() {
+  const auto now = Clock::now();
+  if (!paused_) {
+    watchedElapsed_ += std::chrono::duration<double>(now - lastTick_).count() * 100 * speed_;
+  }
+  lastTick_ = now;
+}
+
+void Player::keepPace() {
+  for (;;) {
+    tickVirtual();
+    if (Clock::now() - lastControls_ > std::chrono::milliseconds(30)) controls();
+    const double behind = static_cast<double>(recordedElapsed_) - watchedElapsed_;
+    if (!paused_ && behind <= 0) return;
+    sync();
+    const double wait = paused_ ? 10 : std::min(10.0, behind * 10 / speed_);
+    inner_.delay(std::max(1, static_cast<int>(wait)));
+  }
+}
+
+void Player::controls() {
+  lastControls_ = Clock::now();
+  sync();
+  bool changed = false;
+  while (inner_.keyWaiting()) {
+    const std::uint8_t code = inner_.takeKey();
+    if (code == 0) {
+      if (inner_.keyWaiting()) inner_.takeKey();  // an extended key's scan code
+    } else if (code == escKey) {
+      exitProgram(0);
+    } else if (code == spaceKey) {
+      tickVirtual();
+      paused_ = !paused_;
+      changed = true;
+    } else if (code == '+' || code == '=') {
+      tickVirtual();
+      speed_ = std::min(16.0, speed_ * 2);
+      changed = true;
+    } else if (code == '-' || code == '_') {
+      tickVirtual();
+      speed_ = std::max(0.25, speed_ / 2);
+      changed = true;
+    }
+  }
+  if (changed) showStatus();
+}
+
+void Player::showStatus() {
+  if (!view_) return;
+  view_->status(paused_ ? "replay paused (Space goes on, Esc stops)"
+                        : "replay " + speedText(speed_) + " (Space pause, + - speed, Esc stop)");
+}
+
+void Player::hold(const std::string& text) {
+  if (view_) view_->status(text);
+  for (;;) {
+    sync();
+    controls();
+    inner_.delay(10);
+  }
+}
+
+std::string Player::startGraphics() {
+  sync();
+  return inner_.startGraphics();
+}
+
+void Player::stopGraphics() {
+  // At real pace the program's end is held on the screen it ended with.
+  if (pace_ == Pace::real && !handedOver_) {
+    try {
+      programEnded();
+    } catch (const ReplayMismatch& error) {
+      mismatch(error.what());
+    }
+    hold("replay finished (Esc closes)");
+  }
+  sync();
+  inner_.stopGraphics();
+}
+
+void Player::pictureRowDrawn(int pixels) {
+  if (!arrive(std::nullopt)) return inner_.pictureRowDrawn(pixels);
+  // At real pace and speed the pictures build up as they did.
+  if (paced_ && !paused_ && speed_ <= 1) {
+    sync();
+    inner_.pictureRowDrawn(pixels);
+  }
+}
+
+bool Player::keyWaiting() {
+  if (!arrive(Kind::keyWaiting)) return inner_.keyWaiting();
+  return keyWaiting_;
+}
+
+std::uint8_t Player::takeKey() {
+  if (!arrive(Kind::key)) return inner_.takeKey();
+  return key_;
+}
+
+void Player::resetMouse() {
+  inner_.resetMouse();
+}
+
+void Player::setCursorVisible(bool visible) {
+  inner_.setCursorVisible(visible);
+}
+
+MouseState Player::readMouse() {
+  if (!arrive(Kind::mouse)) return inner_.readMouse();
+  return mouse_;
+}
+
+int Player::hundredthsSinceMidnight() {
+  if (!arrive(Kind::clock)) return inner_.hundredthsSinceMidnight();
+  return clock_;
+}
+
+void Player::delay(int milliseconds) {
+  if (!arrive(std::nullopt)) inner_.delay(milliseconds);
+}
+
+void Player::clearConsole() {
+  inner_.clearConsole();
+}
+
+void Player::writeConsoleLine(std::string_view text) {
+  inner_.writeConsoleLine(text);
+}
+
+void Player::readConsoleLine() {
+  if (!arrive(std::nullopt)) inner_.readConsoleLine();
+}
+
+}  // namespace zomp::replay

@@ -1,0 +1,97 @@
+#pragma once
+// The player: a host that answers the program from a recording, question by question, and
+// leans on the host under it only for what is shown (the screen, the cursor, the console).
+// Fast, it runs as quickly as the machine allows and then hands the program over to the host
+// under it; at real pace it keeps the recorded time, takes the watcher's keys (Space pause,
+// + and - speed, Esc stop) and holds the last picture at the end.
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "frame/host.h"
+#include "host/replay/recording.h"
+
+namespace zomp::replay {
+
+// The program went another way than the recording, or ended elsewhere.
+struct ReplayMismatch : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What the window shows of a replay besides the screen.
+class ReplayView {
+ public:
+  virtual ~ReplayView() = default;
+  virtual void status(const std::string& text) = 0;  // for the window's title
+  virtual void pointer(int x, int y) = 0;            // where the recorded mouse is
+};
+
+class Player : public Host {
+ public:
+  enum class Pace { fast, real };
+
+  Player(Recording recording, Host& inner, Pace pace, ReplayView* view = nullptr);
+
+  bool handedOver() const { return handedOver_; }
+  // After the program has ended on its own: throws ReplayMismatch unless the recording ended
+  // there too and its footer holds.
+  void programEnded();
+  // Real pace: the speed now, 0.25 to 16; whether the replay went another way than recorded.
+  double speed() const { return speed_; }
+  bool wentAstray() const { return astray_; }
+
+  std::string startGraphics() override;
+  void stopGraphics() override;
+  void pictureRowDrawn(int pixels) override;
+  bool keyWaiting() override;
+  std::uint8_t takeKey() override;
+  void resetMouse() override;
+  void setCursorVisible(bool visible) override;
+  MouseState readMouse() override;
+  int hundredthsSinceMidnight() override;
+  void delay(int milliseconds) override;
+  void clearConsole() override;
+  void writeConsoleLine(std::string_view text) override;
+  void readConsoleLine() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // Counts the question and applies the recording's answers for it; false once the host
+  // under it answers instead.
+  bool arrive(std::optional<Kind> asked);
+  void reachEnd();
+  std::string footerProblems();
+  [[noreturn]] void mismatch(const std::string& text);
+  [[noreturn]] void hold(const std::string& text);
+  void keepPace();
+  void controls();
+  void tickVirtual();
+  void showStatus();
+  void sync();
+
+  Recording recording_;
+  Host& inner_;
+  Pace pace_;
+  ReplayView* view_;
+  std::size_t next_ = 0;
+  std::uint64_t questions_ = 0;
+  bool handedOver_ = false;
+
+  int clock_ = 0, known_ = 0;
+  MouseState mouse_{};
+  bool keyWaiting_ = false;
+  std::uint8_t key_ = 0;
+
+  // Real pace: recorded time since the game's start against time watched.
+  long long recordedElapsed_ = 0;  // hundredths
+  double watchedElapsed_ = 0;      // hundredths, at the chosen speed
+  Clock::time_point lastTick_{}, lastControls_{};
+  bool paced_ = false;
+  bool paused_ = false;
+  double speed_ = 1;
+  bool astray_ = false;
+};
+
+}  // namespace zomp::replay

@@ -1,0 +1,404 @@
+#include "host/replay/recording.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace zomp::replay {
+namespace {
+
+constexpr std::string_view magic = "zomp-replay";
+// What a recording may grow to once inflated: far beyond hours of play, short of harm.
+constexpr std::size_t maxTextBytes = 256u << 20;
+
+char kindLetter(Kind kind) {
+  switch (kind) {
+    case Kind::clock: return 't';
+    case Kind::mouse: return 'm';
+    case Kind::keyWaiting: return 'w';
+    case Kind::key: return 'k';
+    case Kind::pace: return 'p';
+  }
+  return '?';
+}
+
+int onDay(long long hundredths) {
+  const long long t = hundredths % dayHundredths;
+  return static_cast<int>(t < 0 ? t + dayHundredths : t);
+}
+
+std::string hex64(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// Reads the text line by line, naming the line in every complaint.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+
+  bool atEnd() const { return pos_ >= text_.size(); }
+  int number() const { return number_; }
+
+  std::string_view next(std::string_view what) {
+    if (atEnd()) {
+      fail("the recording ends here, before its " + std::string(what) + " (the file is cut short)");
+    }
+    const std::size_t end = text_.find('\n', pos_);
+    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+    std::string_view line = text_.substr(pos_, stop - pos_);
+    pos_ = stop + 1;
+    ++number_;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+  [[noreturn]] void fail(const std::string& why) const {
+    throw RecordingError("line " + std::to_string(std::max(number_, 1)) + ": " + why);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
+
+// Splits "word rest" at the first space.
+std::pair<std::string_view, std::string_view> firstWord(std::string_view line) {
+  const std::size_t space = line.find(' ');
+  if (space == std::string_view::npos) return {line, {}};
+  return {line.substr(0, space), line.substr(space + 1)};
+}
+
+template <typename T>
+bool parseNumber(std::string_view text, T& value, int base = 10) {
+  if (text.empty()) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+template <typename T>
+T number(const LineReader& in, std::string_view text, std::string_view what, T low, T high,
+         int base = 10) {
+  T value{};
+  if (!parseNumber(text, value, base) || value < low || value > high) {
+    in.fail("'" + std::string(text) + "' is no " + std::string(what));
+  }
+  return value;
+}
+
+std::uint64_t hexDigest(const LineReader& in, std::string_view text) {
+  if (text.size() != 16) in.fail("'" + std::string(text) + "' is no digest of 16 hex digits");
+  return number<std::uint64_t>(in, text, "digest of 16 hex digits", 0, ~std::uint64_t{0}, 16);
+}
+
+std::string_view expectWord(LineReader& in, std::string_view word, std::string_view what) {
+  const std::string_view line = in.next(what);
+  const auto [head, rest] = firstWord(line);
+  if (head != word)
+    in.fail("expected the " + std::string(what) + ", found '" + std::string(line.substr(0, 40)) +
+            "'");
+  return rest;
+}
+
+int parseClock(const LineReader& in, std::string_view text) {
+  unsigned h, m, s, c;
+  char tail;
+  const std::string copy(text);
+  if (text.size() != 11 ||
+      std::sscanf(copy.c_str(), "%2u:%2u:%2u.%2u%c", &h, &m, &s, &c, &tail) != 4 || h > 23 ||
+      m > 59 || s > 59 || c > 99) {
+    in.fail("'" + copy + "' is no time of day HH:MM:SS.hh");
+  }
+  return static_cast<int>(((h * 60 + m) * 60 + s) * 100 + c);
+}
+
+std::string parseTable(const LineReader& in, std::string_view text) {
+  const auto [size, bytes] = firstWord(text);
+  const std::size_t count = number<std::size_t>(in, size, "byte count", 0, 1u << 20);
+  if (bytes.size() != 2 * count)
+    in.fail("the table holds other than " + std::string(size) + " bytes");
+  std::string table;
+  for (std::size_t i = 0; i < count; ++i) {
+    table.push_back(static_cast<char>(
+        number<unsigned>(in, bytes.substr(2 * i, 2), "pair of hex digits", 0, 255, 16)));
+  }
+  return table;
+}
+
+void parseEvent(const LineReader& in, std::string_view line, Event& event, int& known,
+                std::uint64_t& question) {
+  std::size_t letter = 0;
+  while (letter < line.size() && line[letter] >= '0' && line[letter] <= '9') ++letter;
+  if (letter == line.size()) in.fail("'" + std::string(line.substr(0, 40)) + "' is no event");
+  const auto step =
+      number<std::uint64_t>(in, line.substr(0, letter), "question step", 0, std::uint64_t{1} << 48);
+  question += step;
+  if (question == 0) in.fail("the questions count from 1");
+  if (question > (std::uint64_t{1} << 48)) in.fail("the question number runs too high");
+  event.question = question;
+  const std::string_view args = line.substr(letter + 1);
+  switch (line[letter]) {
+    case 't':
+    case 'p': {
+      event.kind = line[letter] == 't' ? Kind::clock : Kind::pace;
+      const int delta = number<int>(in, args, "clock step", -dayHundredths, dayHundredths);
+      event.value = known = onDay(static_cast<long long>(known) + delta);
+      break;
+    }
+    case 'm': {
+      event.kind = Kind::mouse;
+      const std::size_t a = args.find(','), b = args.find(',', a == args.npos ? a : a + 1);
+      if (a == args.npos || b == args.npos) in.fail("a mouse event needs buttons,x,y");
+      event.value = number<int>(in, args.substr(0, a), "button mask", 0, 7);
+      event.x = number<int>(in, args.substr(a + 1, b - a - 1), "mouse x", -32768, 32767);
+      event.y = number<int>(in, args.substr(b + 1), "mouse y", -32768, 32767);
+      break;
+    }
+    case 'w':
+      event.kind = Kind::keyWaiting;
+      event.value = number<int>(in, args, "key-waiting answer (0 or 1)", 0, 1);
+      break;
+    case 'k':
+      event.kind = Kind::key;
+      event.value = number<int>(in, args, "key code", 0, 255);
+      break;
+    default: in.fail("'" + std::string(1, line[letter]) + "' is no kind of event");
+  }
+}
+
+void parseFooter(LineReader& in, std::string_view rest, Footer& footer) {
+  // end N exit|asked score S level L screen H
+  std::string_view words[8];
+  std::size_t count = 0;
+  while (!rest.empty() && count < 8) {
+    const auto [word, tail] = firstWord(rest);
+    words[count++] = word;
+    rest = tail;
+  }
+  if (count != 8 || !rest.empty() || words[2] != "score" || words[4] != "level" ||
+      words[6] != "screen") {
+    in.fail("the footer reads 'end N exit|asked score S level L screen H'");
+  }
+  footer.questions =
+      number<std::uint64_t>(in, words[0], "question count", 0, std::uint64_t{1} << 48);
+  if (words[1] == "exit") {
+    footer.end = End::exit;
+  } else if (words[1] == "asked") {
+    footer.end = End::asked;
+  } else {
+    in.fail("'" + std::string(words[1]) + "' is neither exit nor asked");
+  }
+  footer.score = number<int>(in, words[3], "score", -32768, 32767);
+  footer.level = number<int>(in, words[5], "level", 0, 255);
+  footer.screen = hexDigest(in, words[7]);
+}
+
+}  // namespace
+
+int dayStep(int from, int to) {
+  int step = (to - from) % dayHundredths;
+  if (step > dayHundredths / 2) step -= dayHundredths;
+  if (step <= -dayHundredths / 2) step += dayHundredths;
+  return step;
+}
+
+int clockAtEnd(const Recording& recording) {
+  int clock = recording.startClock;
+  for (const Event& e : recording.events) {
+    if (e.kind == Kind::clock || e.kind == Kind::pace) clock = e.value;
+  }
+  return clock;
+}
+
+std::string clockText(int hundredths) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", hundredths / 360000,
+                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
+  return text;
+}
+
+std::string toText(const Recording& r) {
+  std::string out;
+  out.reserve(64 + r.events.size() * 6);
+  out += std::string(magic) + " " + std::to_string(formatVersion) + " " + r.gameVersion + "\n";
+  out += "clock " + clockText(r.startClock) + "\n";
+  out += "pictures " + hex64(r.pictures) + "\n";
+  if (r.table) {
+    out += "table " + std::to_string(r.table->size()) + " ";
+    for (const unsigned char c : *r.table) {
+      char pair[3];
+      std::snprintf(pair, sizeof pair, "%02x", c);
+      out += pair;
+    }
+    out += "\n";
+  } else {
+    out += "table none\n";
+  }
+  out += "from " + std::to_string(r.from) + "\n";
+  out += "events " + std::to_string(r.events.size()) + "\n";
+  std::uint64_t question = 0;
+  int known = r.startClock;
+  for (const Event& e : r.events) {
+    out += std::to_string(e.question - question);
+    out += kindLetter(e.kind);
+    question = e.question;
+    switch (e.kind) {
+      case Kind::clock:
+      case Kind::pace:
+        out += std::to_string(dayStep(known, e.value));
+        known = e.value;
+        break;
+      case Kind::mouse:
+        out += std::to_string(e.value) + "," + std::to_string(e.x) + "," + std::to_string(e.y);
+        break;
+      case Kind::keyWaiting:
+      case Kind::key: out += std::to_string(e.value); break;
+    }
+    out += '\n';
+  }
+  const Footer& f = r.footer;
+  out += "end " + std::to_string(f.questions) + (f.end == End::exit ? " exit" : " asked") +
+         " score " + std::to_string(f.score) + " level " + std::to_string(f.level) + " screen " +
+         hex64(f.screen) + "\n";
+  if (!f.state.empty()) out += "state " + f.state + "\n";
+  return out;
+}
+
+Recording fromText(std::string_view text) {
+  LineReader in(text);
+  Recording r;
+  {
+    const std::string_view line = in.next("header");
+    const auto [head, rest] = firstWord(line);
+    if (head != magic) in.fail("this is no recording of the game (no 'zomp-replay' header)");
+    const auto [format, version] = firstWord(rest);
+    const int got = number<int>(in, format, "format number", 0, 1 << 30);
+    if (got != formatVersion) {
+      in.fail("the recording is of format " + std::string(format) + "; this game reads format " +
+              std::to_string(formatVersion));
+    }
+    if (version.empty() || version.find(' ') != std::string_view::npos) {
+      in.fail("the header lacks the game's version");
+    }
+    r.gameVersion = version;
+  }
+  r.startClock = parseClock(in, expectWord(in, "clock", "start clock"));
+  r.pictures = hexDigest(in, expectWord(in, "pictures", "digest of the pictures"));
+  {
+    const std::string_view table = expectWord(in, "table", "table");
+    if (table != "none") r.table = parseTable(in, table);
+  }
+  r.from = number<std::uint64_t>(in, expectWord(in, "from", "start question"), "start question", 1,
+                                 std::uint64_t{1} << 48);
+  const auto count = number<std::size_t>(in, expectWord(in, "events", "event count"), "event count",
+                                         0, maxTextBytes / 3);
+  r.events.resize(count);
+  std::uint64_t question = 0;
+  int known = r.startClock;
+  for (Event& event : r.events) {
+    const std::string_view line = in.next("events");
+    if (firstWord(line).first == "end") {
+      in.fail("the footer comes after " + std::to_string(&event - r.events.data()) +
+              " events; the header promises " + std::to_string(count));
+    }
+    parseEvent(in, line, event, known, question);
+  }
+
+  const std::string_view end = in.next("footer");
+  const auto [head, rest] = firstWord(end);
+  if (head != "end") {
+    in.fail("expected the footer 'end …' after " + std::to_string(count) + " events, found '" +
+            std::string(end.substr(0, 40)) + "'");
+  }
+  parseFooter(in, rest, r.footer);
+  if (r.footer.questions < question) {
+    in.fail("the footer ends at question " + std::to_string(r.footer.questions) +
+            ", before the last event at " + std::to_string(question));
+  }
+  if (!in.atEnd()) {
+    const std::string_view line = in.next("state");
+    const auto [word, json] = firstWord(line);
+    if (word != "state" || json.empty()) in.fail("only the state may follow the footer");
+    r.footer.state = json;
+  }
+  while (!in.atEnd()) {
+    if (!in.next("end").empty()) in.fail("nothing may follow the footer and the state");
+  }
+  return r;
+}
+
+Recording fromBytes(std::string_view bytes) {
+  if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0x1f ||
+      static_cast<unsigned char>(bytes[1]) != 0x8b) {
+    return fromText(bytes);
+  }
+  z_stream stream{};
+  if (inflateInit2(&stream, 15 + 16) != Z_OK) throw RecordingError("zlib cannot start");
+  std::string text;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  int status = Z_OK;
+  char buffer[1 << 16];
+  while (status == Z_OK) {
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    status = inflate(&stream, Z_NO_FLUSH);
+    text.append(buffer, sizeof buffer - stream.avail_out);
+    if (text.size() > maxTextBytes) status = Z_MEM_ERROR;
+    if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // cut short
+  }
+  const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
+  const std::string why = status == Z_STREAM_END  ? "data follows the compressed recording"
+                          : status == Z_MEM_ERROR ? "the recording inflates beyond reason"
+                          : status == Z_BUF_ERROR ? "the compressed data is cut short"
+                          : stream.msg            ? stream.msg
+                                                  : "the compressed data is damaged";
+  inflateEnd(&stream);
+  if (!whole) {
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    throw RecordingError("line " + std::to_string(lines + 1) + ": " + why);
+  }
+  return fromText(text);
+}
+
+Recording readRecording(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw RecordingError("cannot read " + file);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw RecordingError("cannot read " + file);
+  try {
+    return fromBytes(bytes);
+  } catch (const RecordingError& error) {
+    throw RecordingError(file + ": " + error.what());
+  }
+}
+
+void writeRecording(const Recording& recording, const std::string& file) {
+  const std::string text = toText(recording);
+  const std::string temporary = file + ".tmp";
+  gzFile out = gzopen(temporary.c_str(), "wb9");
+  if (!out) throw std::runtime_error("cannot write " + temporary);
+  const bool written = gzwrite(out, text.data(), static_cast<unsigned>(text.size())) ==
+                       static_cast<int>(text.size());
+  const bool closed = gzclose(out) == Z_OK;
+  std::error_code error;
+  if (!written || !closed) {
+    std::filesystem::remove(temporary, error);
+    throw std::runtime_error("cannot write " + temporary);
+  }
+  std::filesystem::rename(temporary, file, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw std::runtime_error("cannot replace " + file + ": " + error.message());
+  }
+}
+
+}  // namespace zomp::replay

@@ -1,0 +1,76 @@
+#pragma once
+// A recording: what the program was answered, question by question, between a header that
+// says what it was recorded with and a footer that says how it ended. The text form, read
+// and written here, is described in docs/replay.md.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zomp::replay {
+
+inline constexpr int formatVersion = 1;
+inline constexpr int dayHundredths = 24 * 60 * 60 * 100;
+
+// The questions the program asks its host, each with its own kind of answer. A pace mark is
+// no question: it tells how far the host's clock had moved while the program did not ask it.
+enum class Kind : std::uint8_t { clock, mouse, keyWaiting, key, pace };
+
+// At question `question` (counted from 1) the answer of `kind` became this; answers that
+// repeat are not written down.
+struct Event {
+  std::uint64_t question = 0;
+  Kind kind = Kind::clock;
+  int value = 0;     // clock, pace: hundredths since midnight; keyWaiting 0/1; key: the code
+  int x = 0, y = 0;  // mouse: `value` holds the buttons
+};
+
+// How the recording stops: the program ended on its own after the last answer, or it asked
+// the next question, which was not answered (a game that ended, a window closed).
+enum class End : std::uint8_t { exit, asked };
+
+struct Footer {
+  std::uint64_t questions = 0;  // answered
+  End end = End::asked;
+  int score = 0;
+  int level = 0;
+  std::uint64_t screen = 0;  // hash of the screen at the end
+  std::string state;         // the game's public state at the end as JSON, when taken
+};
+
+struct Recording {
+  std::string gameVersion;
+  int startClock = 0;                // hundredths since midnight: the clock's first answer
+  std::uint64_t pictures = 0;        // digest of the picture files
+  std::optional<std::string> table;  // best.dta as the game found it; none when absent
+  std::uint64_t from = 1;            // the question at which the recorded game starts
+  std::vector<Event> events;
+  Footer footer;
+};
+
+// A damaged or truncated recording; the text names the line.
+struct RecordingError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string toText(const Recording& recording);
+Recording fromText(std::string_view text);  // throws RecordingError
+
+// Reads a recording as stored: gzip-compressed or plain text. Throws RecordingError.
+Recording fromBytes(std::string_view bytes);
+Recording readRecording(const std::string& file);
+// Writes it compressed, replacing `file` in one step; throws std::runtime_error on failure.
+void writeRecording(const Recording& recording, const std::string& file);
+
+// The way from one time of day to another, the short way round midnight.
+int dayStep(int from, int to);
+
+// The time of day that the recording last tells of, in hundredths.
+int clockAtEnd(const Recording& recording);
+
+// "HH:MM:SS.hh"
+std::string clockText(int hundredths);
+
+}  // namespace zomp::replay

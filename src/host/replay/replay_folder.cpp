@@ -1,0 +1,59 @@
+#include "host/replay/replay_folder.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
+
+#include "host/replay/digest.h"
+
+namespace zomp::replay {
+namespace fs = std::filesystem;
+namespace {
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+}  // namespace
+
+ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current_path()) {
+  if (pictureDigest() != recording.pictures) {
+    throw RecordingError(
+        "the recording was made with other pictures than those of this folder; it would go "
+        "astray");
+  }
+  std::string pattern = (fs::temp_directory_path() / "zomp-replay-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw RecordingError("cannot make a folder for the replay");
+  folder_ = pattern;
+  try {
+    for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder_)) {
+      const std::string name = entry.path().filename().string();
+      const std::string key = lower(name);
+      if (key.size() < 4 || key.substr(key.size() - 4) != ".dta" || key == "best.dta") continue;
+      fs::create_symlink(entry.path(), folder_ / name);
+    }
+    if (recording.table) {
+      std::ofstream table(folder_ / "best.dta", std::ios::binary);
+      table << *recording.table;
+      if (!table) throw RecordingError("cannot write the replay's table");
+    }
+    fs::current_path(folder_);
+  } catch (const fs::filesystem_error& error) {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    throw RecordingError(std::string("cannot set up the replay's folder: ") + error.what());
+  }
+}
+
+ReplayFolder::~ReplayFolder() {
+  std::error_code ignored;
+  fs::current_path(gameFolder_, ignored);
+  fs::remove_all(folder_, ignored);
+}
+
+}  // namespace zomp::replay

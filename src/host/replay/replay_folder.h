@@ -1,0 +1,27 @@
+#pragma once
+// A replay runs in a folder of its own: the pictures of the game's folder, and the table
+// as the recording found it. So it shows the recorded game whatever the table holds today,
+// and whatever the replayed program writes never reaches the player's best.dta.
+#include <filesystem>
+
+#include "host/replay/recording.h"
+
+namespace zomp::replay {
+
+class ReplayFolder {
+ public:
+  // Checks the pictures of the current directory against the recording's digest (throws
+  // RecordingError when they differ), then makes the replay's folder the current directory.
+  explicit ReplayFolder(const Recording& recording);
+  ~ReplayFolder();  // back to the game's folder; the replay's folder is removed
+  ReplayFolder(const ReplayFolder&) = delete;
+  ReplayFolder& operator=(const ReplayFolder&) = delete;
+
+  const std::filesystem::path& gameFolder() const { return gameFolder_; }
+
+ private:
+  std::filesystem::path gameFolder_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace zomp::replay

@@ -1,0 +1,31 @@
+#pragma once
+// The browser's keyboard in the PC's terms: a KeyboardEvent (its `key`, its `code` and the
+// modifiers) into code page 866 bytes and scan codes, the same as the window host gives.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zomp::web {
+
+struct DomKey {
+  std::string_view key;   // KeyboardEvent.key: "a", "Ж", "Enter", "ArrowUp", "Dead", ...
+  std::string_view code;  // KeyboardEvent.code: the key's place, "KeyA", "Numpad8", ...
+  bool alt = false;
+  bool ctrl = false;
+  bool meta = false;
+  bool altGraph = false;  // getModifierState("AltGraph"): the layout's third level
+};
+
+struct DomKeyDown {
+  enum class Kind {
+    browser,           // the browser's own key (reload, its full screen, developer tools)
+    key,               // one key for the game: `codes` holds one byte, or 0 and a scan code
+    toggleFullscreen,  // Alt+Enter: the page's full screen
+  };
+  Kind kind = Kind::browser;
+  std::vector<std::uint8_t> codes;
+};
+
+DomKeyDown translateDomKey(const DomKey& key);
+
+}  // namespace zomp::web

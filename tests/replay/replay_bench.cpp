@@ -1,0 +1,93 @@
+// Benchmark, by hand (make bench): how fast the scripted machine replays a recording, in
+// seconds of play per second of the wall clock, and how large recordings are per minute.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/replay/recording.h"
+#include "plain_pictures.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zomp::replay;
+
+// Play of `minutes`: a turn of one wheel or another every 0.4 s, Space now and then; a lost
+// game's screens are clicked away and the next game begins.
+std::string playScript(int minutes) {
+  std::string text = "wait 0.5\nclick 1 375 285\n";
+  const char* turns[] = {"1 240 240", "2 320 240", "1 400 240", "2 240 240", "1 320 240"};
+  const int steps = minutes * 60 * 10 / 4;
+  for (int i = 0; i < steps; ++i) {
+    text += std::string("click ") + turns[i % 5] + "\nwait 0.3\n";
+    if (i % 97 == 96) text += "key 32\n";
+  }
+  return text;
+}
+
+double secondsOf(const std::string& command) {
+  const auto start = std::chrono::steady_clock::now();
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double playedSeconds(const Recording& r) {
+  long long hundredths = 0;
+  int known = r.startClock;
+  for (const Event& e : r.events) {
+    if (e.kind != Kind::clock && e.kind != Kind::pace) continue;
+    hundredths += dayStep(known, e.value);
+    known = e.value;
+  }
+  return hundredths / 100.0;
+}
+
+void row(const char* name, const fs::path& file, double replaySeconds) {
+  const Recording r = readRecording(file.string());
+  const double played = playedSeconds(r);
+  const double kb = fs::file_size(file) / 1024.0;
+  const double text = toText(r).size() / 1024.0;
+  std::printf("%-26s %8.0f s %8zu %9.1f KB %9.1f KB %8.1f KB", name, played, r.events.size(), kb,
+              text, kb * 60 / played);
+  if (replaySeconds > 0) std::printf(" %9.3f s %7.0f×", replaySeconds, played / replaySeconds);
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+  zomp::testing::TempDir dir;
+  dir.copyGameData();
+  zomp::testing::writePlainPictures(dir.path());  // as the fixtures were recorded
+  {
+    std::FILE* table = std::fopen("best.dta", "wb");  // better scores: no name is asked
+    for (int place = 0; place < 10; ++place) std::fputs("bob\r\n9000\r\n", table);
+    std::fclose(table);
+  }
+  const std::string script = "'" ZOMP_SCRIPT "'";
+  std::printf("Replays on the scripted machine\n");
+  std::printf("%-26s %10s %8s %12s %12s %11s %11s %8s\n", "recording", "played", "events", "file",
+              "as text", "per minute", "replay", "speed");
+  for (const int minutes : {1, 10}) {
+    const std::string name = "play-" + std::to_string(minutes) + ".zrp";
+    {
+      std::FILE* out = std::fopen("play.txt", "w");
+      std::fputs(playScript(minutes).c_str(), out);
+      std::fclose(out);
+    }
+    secondsOf(script + " --record " + name + " play.txt > /dev/null 2>&1");
+    const double replay = secondsOf(script + " --replay " + name + " > /dev/null 2>&1");
+    row((std::to_string(minutes) + " min of play, scripted").c_str(), name, replay);
+  }
+  for (const auto& entry : fs::directory_iterator(ZOMP_REPLAY_FIXTURES)) {
+    if (entry.path().extension() != ".zrp") continue;
+    const double replay =
+        secondsOf(script + " --replay '" + entry.path().string() + "' > /dev/null 2>&1");
+    row(("fixture " + entry.path().stem().string()).c_str(), entry.path(), replay);
+  }
+  std::printf("(a replay that ends with the program's end includes the table's save to disk)\n");
+  return 0;
+}

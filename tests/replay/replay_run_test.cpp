@@ -1,0 +1,206 @@
+// Recordings played back on the scripted machine: the committed ones against their footers,
+// fresh ones against the run that made them, and the games the recorder finds in a session.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "file_text.h"
+#include "frame/startup.h"
+#include "host/replay/kept_games.h"
+#include "host/replay/player.h"
+#include "host/replay/recorder.h"
+#include "host/script/script_host.h"
+#include "plain_pictures.h"
+#include "support/script_run.h"
+#include "support/temp_dir.h"
+
+namespace zomp::replay {
+namespace {
+
+namespace fs = std::filesystem;
+using zomp::testing::fileText;
+using zomp::testing::readState;
+using zomp::testing::runScript;
+using zomp::testing::TempDir;
+
+class ReplayRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.copyGameData();
+    testing::writePlainPictures(dir.path());
+    // Every place holds 100 points: a game with fewer asks no name.
+    std::ofstream out(dir.path() / "best.dta", std::ios::binary);
+    for (int place = 0; place < 10; ++place) out << "bob\r\n100\r\n";
+    out.close();
+    table = fileText(dir.path() / "best.dta");
+  }
+  TempDir dir;
+  std::string table;
+};
+
+TEST_F(ReplayRun, EveryCommittedRecordingEndsAsItsFooterSays) {
+  int count = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(ZOMP_REPLAY_FIXTURES)) {
+    if (entry.path().extension() != ".zrp") continue;
+    ++count;
+    const auto result = runScript("", "--replay '" + entry.path().string() + "'");
+    EXPECT_EQ(result.exitCode, 0)
+        << entry.path().filename() << ": " << result.err
+        << "(after a change of the pictures or of play, tests/replay/fixtures/make-fixtures "
+           "records them anew)";
+    EXPECT_NE(result.err.find("the replay matches its recording"), std::string::npos);
+  }
+  EXPECT_GE(count, 3);
+  EXPECT_EQ(fileText(dir.path() / "best.dta"), table) << "a replay wrote the player's table";
+}
+
+TEST_F(ReplayRun, AFooterThatDoesNotHoldEndsWithThreeAndSaysWhy) {
+  Recording r = readRecording(std::string(ZOMP_REPLAY_FIXTURES) + "/across-the-hour.zrp");
+  const struct {
+    void (*change)(Recording&);
+    std::string says;
+  } cases[] = {
+      {[](Recording& r) { r.footer.score += 1; }, "score 17, recorded 18"},
+      {[](Recording& r) { r.footer.level = 2; }, "level 1, recorded 2"},
+      {[](Recording& r) { r.footer.screen ^= 1; }, "the screen differs"},
+      {[](Recording& r) { r.footer.end = End::exit; }, "the replayed one asks on"},
+      // A click that lands elsewhere: the game goes another way.
+      {[](Recording& r) {
+         for (Event& e : r.events) {
+           if (e.kind == Kind::mouse && e.value == 2) e.value = 1;
+         }
+       },
+       "the replay does not match its recording"},
+  };
+  for (const auto& c : cases) {
+    Recording changed = r;
+    c.change(changed);
+    writeRecording(changed, "changed.zrp");
+    const auto result = runScript("", "--replay changed.zrp");
+    EXPECT_EQ(result.exitCode, 3) << c.says << ": " << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(ReplayRun, OtherPicturesOrADamagedFileStopTheReplayBeforeItStarts) {
+  const std::string fixture = std::string(ZOMP_REPLAY_FIXTURES) + "/lost-game.zrp";
+  std::string packed = fileText(fixture);
+  std::ofstream("cut.zrp", std::ios::binary) << packed.substr(0, packed.size() / 2);
+  auto result = runScript("", "--replay cut.zrp");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("cut.zrp: line "), std::string::npos) << result.err;
+
+  std::ofstream("zomp.dta", std::ios::binary | std::ios::app) << 'x';
+  result = runScript("", "--replay '" + fixture + "'");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("other pictures"), std::string::npos) << result.err;
+}
+
+TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
+  const std::string play =
+      "wait 0.5\nclick 1 375 285\nwait 3\nclick 1 240 240\nwait 1\nclick 2 320 240\nwait 4\n"
+      "click 1 400 240\nwait 0.3\nkey 32\nwait 2\nstate recorded.json\ndump recorded.dump\n";
+  ASSERT_EQ(runScript(play, "--clock 23:59:58 --record game.zrp").exitCode, 0);
+  const auto result = runScript(
+      "state replayed.json\ndump replayed.dump\nwait 5\n"
+      "state later.json\n",
+      "--replay game.zrp");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto recorded = readState("recorded.json"), replayed = readState("replayed.json");
+  EXPECT_TRUE(recorded["inGame"].get<bool>());
+  recorded.erase("clock");
+  replayed.erase("clock");
+  EXPECT_EQ(recorded, replayed);
+  EXPECT_EQ(fileText("recorded.dump"), fileText("replayed.dump"));
+  // The script's machine takes over: the game plays on, the drop cycle with it.
+  EXPECT_NE(readState("later.json")["columnCells"], replayed["columnCells"]);
+}
+
+// The recorder in this process, on the scripted machine: the games it finds in a session.
+struct FoundGame {
+  Recording recording;
+  bool lost;
+};
+
+std::vector<FoundGame> gamesOf(const std::string& script, Recording* session = nullptr) {
+  script::ScriptHost machine(script::parseScript(script), 12 * 3600 * 1000);
+  Recorder recorder(machine);
+  std::vector<FoundGame> games;
+  recorder.onGameEnded([&](const Recording& r, bool lost) { games.push_back({r, lost}); });
+  attachHost(recorder);
+  try {
+    runProgram();
+  } catch (const script::ScriptFinished&) {
+  }
+  recorder.finish();
+  if (session) *session = recorder.session();
+  return games;
+}
+
+void expectReplays(const Recording& recording) {
+  script::ScriptHost machine({}, clockAtEnd(recording) * 10);
+  Player player(recording, machine, Player::Pace::fast);
+  attachHost(player);
+  try {
+    runProgram();
+    player.programEnded();
+  } catch (const script::ScriptFinished&) {
+    EXPECT_TRUE(player.handedOver());
+  } catch (const ReplayMismatch& error) {
+    ADD_FAILURE() << error.what();
+  }
+}
+
+TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
+  // A game lost, a second one left by the menu's "new game", a third quit from the menu.
+  Recording session;
+  const auto games = gamesOf(
+      "wait 0.5\nclick 1 375 285\nwait 100\nkey 13\nwait 2\nclick 1 300 300\nwait 2\n"
+      "click 1 240 240\nwait 1\nclick 2 320 240\nwait 1\nclick 1 400 240\nwait 1\n"
+      "click 1 240 240\nwait 1\nclick 1 320 240\nwait 1\nclick 2 400 240\nwait 3\n"
+      "key 27\nwait 1\nclick 1 97 275\nwait 3\nkey 27\nwait 1\nclick 1 97 380\nwait 2\n",
+      &session);
+  ASSERT_EQ(games.size(), 3u);
+  EXPECT_TRUE(games[0].lost);
+  EXPECT_FALSE(games[1].lost);
+  EXPECT_EQ(games[0].recording.footer.end, End::asked);
+  EXPECT_EQ(games[2].recording.footer.end, End::exit);
+  EXPECT_LT(games[0].recording.from, games[1].recording.from);
+  EXPECT_LT(games[1].recording.from, games[2].recording.from);
+  EXPECT_LT(games[1].recording.footer.questions, games[2].recording.from);
+  EXPECT_EQ(session.footer.questions, games[2].recording.footer.questions);
+  for (const FoundGame& game : games) expectReplays(game.recording);
+  expectReplays(session);
+}
+
+TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {
+  Recording game = readRecording(std::string(ZOMP_REPLAY_FIXTURES) + "/lost-game.zrp");
+  const auto keep = [&](int score, bool lost) {
+    game.footer.score = score;
+    keepGame(game, lost, dir.path());
+  };
+  const auto scoreIn = [&](const char* file) {
+    return readRecording((dir.path() / file).string()).footer.score;
+  };
+  keep(5, false);
+  EXPECT_EQ(scoreIn(lastGameFile), 5);
+  EXPECT_EQ(scoreIn(bestGameFile), 5);
+  keep(3, true);
+  EXPECT_EQ(scoreIn(lastGameFile), 3);
+  EXPECT_EQ(scoreIn(bestGameFile), 5);
+  keep(0, false);  // a look at the menu: no game
+  EXPECT_EQ(scoreIn(lastGameFile), 3);
+  keep(0, true);  // a game lost without a point is a game
+  EXPECT_EQ(scoreIn(lastGameFile), 0);
+  keep(9, false);
+  EXPECT_EQ(scoreIn(bestGameFile), 9);
+  std::ofstream(dir.path() / bestGameFile) << "damaged";
+  keep(1, false);
+  EXPECT_EQ(scoreIn(bestGameFile), 1);
+  EXPECT_FALSE(fs::exists(dir.path() / "last-game.zrp.tmp"));
+}
+
+}  // namespace
+}  // namespace zomp::replay

@@ -1,0 +1,148 @@
+// The window records a game played by the pointer and the keyboard; the scripted machine
+// replays the file and ends where the window ended; the window plays it back at its pace.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "file_text.h"
+#include "game_process.h"
+#include "host/replay/digest.h"
+#include "host/replay/recording.h"
+#include "support/script_run.h"
+#include "support/temp_dir.h"
+#include "virtual_display.h"
+
+namespace zomp::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+constexpr milliseconds exitLimit{10'000};
+constexpr int logoLeft = 220, logoTop = 160, logoRight = 421, logoBottom = 316;
+
+class WindowReplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.started()) GTEST_SKIP() << "no X server could be started (Xvfb)";
+    folder.copyGameData();
+    std::ofstream table(folder.path() / "best.dta", std::ios::binary);
+    for (int place = 0; place < 10; ++place) table << "bob\r\n100\r\n";
+  }
+
+  std::map<std::string, std::string> environment() const {
+    return {{"DISPLAY", display.name()},
+            {"WAYLAND_DISPLAY", ""},
+            {"SDL_VIDEODRIVER", ""},
+            {"SDL_RENDER_DRIVER", "software"},
+            {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+            {"LSAN_OPTIONS", "suppressions=" ZOMP_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
+  }
+
+  // The game started with arguments, through a small launcher in the folder.
+  fs::path launcher(const std::string& arguments) const {
+    const fs::path file = folder.path() / "launch.sh";
+    std::ofstream(file) << "#!/bin/sh\nexec '" << ZOMP_PROGRAM << "' " << arguments << "\n";
+    fs::permissions(file, fs::perms::owner_all);
+    return file;
+  }
+
+  std::optional<GameView> window() const {
+    std::optional<GameView> found;
+    eventually([&] { return (found = display.findGameWindow()).has_value(); });
+    return found;
+  }
+  std::string title(const GameView& view) const {
+    return display.run("xdotool getwindowname " + view.window + " 2>/dev/null");
+  }
+  bool settled(const GameView& view, int left, int top, int right, int bottom) const {
+    Screenshot last = display.screenshot(view);
+    return eventually([&] {
+      usleepFor(milliseconds(60));
+      Screenshot now = display.screenshot(view);
+      const bool still = view.changedPixels(last, now, left, top, right, bottom) <= 4;
+      last = std::move(now);
+      return still;
+    });
+  }
+
+  // Title, start, a few turns of the wheels, a store released, Space; then ended by a signal
+  // in the middle of play.
+  void playAndRecord() {
+    GameProcess game(folder.path(), environment(), launcher("--record game.zrp"));
+    const std::optional<GameView> view = window();
+    ASSERT_TRUE(view) << game.standardError();
+    ASSERT_TRUE(eventually([&] {
+      return view->litPixels(display.screenshot(*view), logoLeft, logoTop, logoRight, logoBottom) >
+             0;
+    }));
+    ASSERT_TRUE(settled(*view, logoLeft, logoTop, logoRight, logoBottom));
+    display.click(*view, 375, 285);
+    usleepFor(milliseconds(2500));
+    const int turns[][3] = {{1, 240, 240}, {3, 320, 240}, {1, 400, 240}, {1, 240, 240},
+                            {3, 240, 240}, {1, 320, 240}, {3, 400, 240}};
+    for (const auto& [button, x, y] : turns) {
+      display.click(*view, x, y, button);
+      usleepFor(milliseconds(350));
+    }
+    display.click(*view, 170, 240);
+    usleepFor(milliseconds(300));
+    display.key("space");
+    usleepFor(milliseconds(700));
+    game.signal(SIGTERM);
+    ASSERT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  }
+
+  VirtualDisplay display;
+  TempDir folder;
+};
+
+TEST_F(WindowReplay, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen) {
+  playAndRecord();
+  if (HasFatalFailure()) return;
+  const replay::Recording recorded = replay::readRecording("game.zrp");
+  ASSERT_EQ(recorded.footer.end, replay::End::asked);
+  ASSERT_FALSE(recorded.footer.state.empty());
+
+  const ScriptResult result =
+      runScript("state replayed.json\ndump replayed.dump\n", "--replay game.zrp");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  // Every field of the game's state as the window ended, and its screen.
+  nlohmann::json replayed = readState("replayed.json");
+  replayed.erase("clock");
+  replayed.erase("cursorShown");
+  EXPECT_EQ(replayed, nlohmann::json::parse(recorded.footer.state));
+  EXPECT_TRUE(replayed["inGame"].get<bool>());
+  EXPECT_EQ(replay::fnv1a(fileText("replayed.dump")), recorded.footer.screen);
+}
+
+TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
+  playAndRecord();
+  if (HasFatalFailure()) return;
+  const std::string table = fileText(folder.path() / "best.dta");
+  GameProcess game(folder.path(), environment(), launcher("--replay game.zrp"));
+  const std::optional<GameView> view = window();
+  ASSERT_TRUE(view) << game.standardError();
+  EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))
+      << title(*view);
+  display.key("space");
+  EXPECT_TRUE(eventually([&] { return title(*view).find("paused") != std::string::npos; }));
+  const Screenshot paused = display.screenshot(*view);
+  usleepFor(milliseconds(1200));  // the lamp would have blinked twice
+  EXPECT_EQ(view->changedPixels(paused, display.screenshot(*view), 0, 0, 640, 480), 0);
+  display.key("space");
+  for (int i = 0; i < 4; ++i) display.key("plus");
+  EXPECT_TRUE(eventually([&] { return title(*view).find("16×") != std::string::npos; }));
+  EXPECT_TRUE(eventually([&] { return title(*view).find("finished") != std::string::npos; }))
+      << title(*view);
+  display.key("Escape");
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";
+}
+
+}  // namespace
+}  // namespace zomp::testing

@@ -1,0 +1,358 @@
+// The game's page in headless Chromium, played as a player would: a click on the start
+// rectangle, a wheel turned with the right button, Esc, quit, a name typed (Cyrillic too);
+// after a reload the name is in the top ten. The title and the top ten are the same, pixel
+// for pixel, as zomp-script's shot of the same moment with the same table.
+//   ZOMP_WEB_SITE      the folder that make web fills (index.html, zomp.js, ...)
+//   ZOMP_WEB_SCRIPT    the native zomp-script
+//   ZOMP_WEB_PICTURES  the native game folder with the pictures
+// Exit code 77 (skipped) when Chromium or playwright-core is not installed.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {readPng} from './png.mjs';
+import {browserTools, serve} from './site.mjs';
+
+const tools = await browserTools();
+if (tools.missing) {
+  console.log(`SKIPPED: ${tools.missing}`);
+  process.exit(77);
+}
+
+const env = name => {
+  if (!process.env[name]) throw new Error(`${name} is not set`);
+  return process.env[name];
+};
+
+// Places on the game's screen.
+const logo = [220, 160, 421, 316];       // the title's picture; nothing else is drawn there
+const startButton = [375, 285];
+const leftWheel = [201, 204, 273, 276];
+const menu = [78, 252, 127, 402];
+const menuTopTen = [97, 311];
+const menuQuit = [97, 380];
+const topTen = [200, 117, 402, 391];
+const limit = 20_000;
+
+let site, browser;
+before(async () => {
+  site = await serve(env('ZOMP_WEB_SITE'));
+  browser = await tools.launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+function lit(shot, [left, top, right, bottom]) {
+  let count = 0;
+  for (let y = top; y < bottom; ++y) {
+    for (let x = left; x < right; ++x) {
+      const i = (y * 640 + x) * 3;
+      if (shot.rgb[i] || shot.rgb[i + 1] || shot.rgb[i + 2]) ++count;
+    }
+  }
+  return count;
+}
+
+function changed(a, b, [left, top, right, bottom]) {
+  let count = 0;
+  for (let y = top; y < bottom; ++y) {
+    for (let x = left; x < right; ++x) {
+      const i = (y * 640 + x) * 3;
+      if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+const whole = [0, 0, 640, 480];
+
+// The canvas as the page shows it, at one display pixel per game pixel.
+async function screenshot(page) {
+  const shot = readPng(await page.locator('#screen').screenshot());
+  assert.equal(`${shot.width}x${shot.height}`, '640x480', 'the canvas is not shown at 1:1');
+  return shot;
+}
+
+async function eventually(what, check) {
+  const end = Date.now() + limit;
+  for (;;) {
+    const result = await check().catch(error => assert.fail(`${what}: ${error.message}`));
+    if (result) return result;
+    if (Date.now() > end) assert.fail(`${what}: not within ${limit / 1000} s`);
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+}
+
+// Waits until the region has stopped changing: pictures build up row by row, and a click
+// that comes before the screen waits for it is no click.
+async function settled(page, region = whole) {
+  let last = await screenshot(page);
+  return eventually('the screen settles', async () => {
+    await new Promise(resolve => setTimeout(resolve, 150));
+    const now = await screenshot(page);
+    const still = changed(last, now, region) === 0;
+    last = now;
+    return still && now;
+  });
+}
+
+async function click(page, [x, y], button = 'left') {
+  const box = await page.locator('#screen').boundingBox();
+  const at = [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
+  await page.mouse.move(...at);
+  await page.mouse.down({button});
+  await new Promise(resolve => setTimeout(resolve, 60));
+  await page.mouse.up({button});
+}
+
+async function openPage(context) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', error => problems.push(error.message));
+  await page.goto(site.url);
+  await eventually('the page runs the game', async () =>
+    (await page.evaluate(() => document.body.dataset.state)) === 'running');
+  await eventually('the title is drawn', async () => lit(await screenshot(page), logo) > 10_000);
+  page.problems = problems;
+  return page;
+}
+
+async function startAndPlay(page) {
+  await settled(page, logo);
+  await click(page, startButton);
+  return eventually('the board is drawn', async () => {
+    const shot = await screenshot(page);
+    return lit(shot, whole) - lit(shot, logo) > 50_000 && lit(shot, leftWheel) > 1000 && shot;
+  });
+}
+
+async function openMenu(page) {
+  const board = await screenshot(page);
+  await page.keyboard.press('Escape');
+  await eventually('the menu opens', async () => changed(board, await screenshot(page), menu) > 500);
+  await settled(page, menu);
+}
+
+// The kept high-score table, as IndexedDB holds it for the page.
+function keptTable(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/zomp');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      if (!open.result.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const files = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const read = files.get('/zomp/best.dta');
+      read.onsuccess = () => resolve(read.result ? Array.from(read.result.contents) : null);
+      read.onerror = () => reject(read.error);
+    };
+  }));
+}
+
+// The names of every file that IndexedDB keeps for the page.
+function keptFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/zomp');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const read = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      read.onsuccess = () => resolve(read.result);
+      read.onerror = () => reject(read.error);
+    };
+  }));
+}
+
+// zomp-script's shot after `commands`, in a folder of the pictures and this table.
+function scriptShot(table, commands) {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-web-'));
+  try {
+    const pictures = env('ZOMP_WEB_PICTURES');
+    for (const name of readdirSync(pictures)) {
+      if (name.endsWith('.dta') && name !== 'best.dta') {
+        copyFileSync(path.join(pictures, name), path.join(folder, name));
+      }
+    }
+    if (table) writeFileSync(path.join(folder, 'best.dta'), table);
+    writeFileSync(path.join(folder, 'play.txt'), [...commands, 'shot shot.png', 'end', ''].join('\n'));
+    execFileSync(env('ZOMP_WEB_SCRIPT'), ['play.txt'], {cwd: folder, stdio: 'pipe'});
+    return readPng(readFileSync(path.join(folder, 'shot.png')));
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+function assertSamePicture(actual, expected, what) {
+  const differing = changed(actual, expected, whole);
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ from zomp-script's shot`);
+}
+
+const viewport = {width: 1000, height: 800};
+
+test('the title on the page is the scripted machine\'s title, pixel for pixel', async () => {
+  const context = await browser.newContext({viewport});
+  const page = await openPage(context);
+  const title = await settled(page);
+  assertSamePicture(title, scriptShot(null, ['wait 3']), 'the title');
+  await context.close();
+});
+
+test('a name typed after quitting is in the top ten after a reload', async () => {
+  const context = await browser.newContext({viewport});
+  let page = await openPage(context);
+  assert.match(await page.locator('#console').innerText(), /Сортировщик ZOMP :/);
+  await startAndPlay(page);
+
+  // The right button turns the wheel: its picture moves through the turning poses.
+  const before = await screenshot(page);
+  await click(page, [237, 240], 'right');
+  await eventually('the wheel turns', async () =>
+    changed(before, await screenshot(page), leftWheel) > 300);
+  assert.equal(await page.evaluate(() => window.scrollY), 0);
+
+  await openMenu(page);
+  const withMenu = await screenshot(page);
+  await click(page, menuQuit);
+  // A game of few points in an empty table: the name entry opens in the first place.
+  await eventually('the name entry opens', async () =>
+    changed(withMenu, await screenshot(page), topTen) > 10_000);
+  await settled(page, [topTen[0], topTen[1] + 60, topTen[2], topTen[3]]);
+  // Letters of a Russian layout come as the browser sends them: the character in `key`, the
+  // place on the keyboard in `code`.
+  const keyboard = await context.newCDPSession(page);
+  const russian = async (key, code) => {
+    for (const type of ['keyDown', 'keyUp']) {
+      await keyboard.send('Input.dispatchKeyEvent', {type, key, code, text: type === 'keyDown' ? key : undefined});
+    }
+  };
+  await page.keyboard.press('Z');
+  await russian('Ж', 'Semicolon');
+  await russian('у', 'KeyE');
+  await page.keyboard.press('x');
+  await page.keyboard.press('Backspace');
+  await russian('к', 'KeyR');
+  await page.keyboard.press('7');
+  await page.keyboard.press('Enter');
+  await eventually('the page says the game has ended', async () =>
+    (await page.evaluate(() => document.body.dataset.state)) === 'ended');
+  assert.ok(await page.locator('#again').isVisible(), 'no offer to start again');
+
+  const table = Buffer.from(await keptTable(page));
+  assert.deepEqual(await keptFiles(page), ['/zomp/best.dta'], 'the browser keeps more than the table');
+  assert.equal(new TextDecoder('ibm866').decode(table.subarray(0, 10)), 'ZЖук7\r\n0\r\n');
+
+  // The reload keeps the table: the top ten from the menu shows the name.
+  await page.reload();
+  await eventually('the page runs the game again', async () =>
+    (await page.evaluate(() => document.body.dataset.state)) === 'running');
+  await eventually('the title is drawn', async () => lit(await screenshot(page), logo) > 10_000);
+  await startAndPlay(page);
+  await openMenu(page);
+  await click(page, menuTopTen);
+  await eventually('the top ten opens', async () => lit(await screenshot(page), [0, 0, 640, 100]) === 0);
+  const shown = await settled(page);
+  const expected = scriptShot(table, ['wait 3', 'click 1 375 285', 'wait 1', 'key 27', 'wait 1',
+                                      `click 1 ${menuTopTen.join(' ')}`, 'wait 3']);
+  assertSamePicture(shown, expected, 'the top ten with the typed name');
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('the canvas takes whole factors where they fit, and clicks land on the same places', async () => {
+  const sizes = [
+    {viewport: {width: 1400, height: 1150}, scale: 2},
+    {viewport: {width: 700, height: 420}, scale: null},  // too small: scaled down, 4:3 kept
+  ];
+  for (const {viewport, scale} of sizes) {
+    const context = await browser.newContext({viewport});
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await eventually('the page runs the game', async () =>
+      (await page.evaluate(() => document.body.dataset.state)) === 'running');
+    const canvas = await page.locator('#screen').boundingBox();
+    const stage = await page.locator('#stage').boundingBox();
+    const what = `${viewport.width}x${viewport.height}`;
+    if (scale) {
+      assert.deepEqual([canvas.width, canvas.height], [640 * scale, 480 * scale], what);
+    } else {
+      assert.ok(canvas.width < 640 && Math.abs(canvas.width * 3 - canvas.height * 4) <= 4, what);
+      assert.ok(stage.width - canvas.width < 2 || stage.height - canvas.height < 2, `${what} is not filled`);
+    }
+    // Centred on the stage (within a pixel and the step to a whole one), and on whole pixels.
+    assert.ok(Math.abs(canvas.x - stage.x - (stage.width - canvas.width) / 2) <= 1.5, what);
+    assert.ok(Math.abs(canvas.y - stage.y - (stage.height - canvas.height) / 2) <= 1.5, what);
+    assert.equal(canvas.x, Math.round(canvas.x), what);
+    assert.equal(canvas.y, Math.round(canvas.y), what);
+    // The start button, clicked where the scaled picture shows it, starts the game.
+    await new Promise(resolve => setTimeout(resolve, 1500));
+    const title = await page.evaluate(() => document.getElementById('screen').style.cursor);
+    await click(page, startButton);
+    await eventually(`the board is drawn (${what})`, async () => {
+      const pixels = await page.evaluate(() => {
+        const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+        let lit = 0;
+        for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) ++lit;
+        return lit;
+      });
+      return pixels > 50_000;
+    });
+    assert.match(title, /^url\("?data:image\/png;base64,.*\) 0 0, default$/, 'the title shows not the game\'s arrow');
+    await context.close();
+  }
+});
+
+test('the game\'s keys and the right button stay on the page; the browser\'s keys do not', async () => {
+  const context = await browser.newContext({viewport});
+  const page = await openPage(context);
+  await page.evaluate(() => {
+    window.kept = {};
+    window.addEventListener('keydown', event => { window.kept[event.key] = event.defaultPrevented; });
+  });
+  for (const key of ['Space', 'ArrowDown', 'PageDown', 'End', 'Backspace', 'Tab', 'F1', 'a', '/', 'F12']) {
+    await page.keyboard.press(key);
+  }
+  const kept = await page.evaluate(() => window.kept);
+  for (const key of [' ', 'ArrowDown', 'PageDown', 'End', 'Backspace', 'Tab', 'F1', 'a', '/']) {
+    assert.equal(kept[key], true, `${key} reaches the browser`);
+  }
+  assert.equal(kept.F12, false, 'F12 is kept from the browser');
+  assert.equal(await page.evaluate(() => [window.scrollX, window.scrollY].join()), '0,0');
+  const menuShown = await page.evaluate(() => {
+    const event = new MouseEvent('contextmenu', {bubbles: true, cancelable: true, button: 2});
+    return !document.getElementById('screen').dispatchEvent(event);
+  });
+  assert.ok(menuShown, 'the context menu is not suppressed on the canvas');
+  await context.close();
+});
+
+test('a run-time error is shown on the page with an offer to start again', async () => {
+  const context = await browser.newContext({viewport});
+  let page = await openPage(context);
+  // A folder where the table should be: the game cannot read it and stops.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/zomp');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const write = store.put({timestamp: new Date(), mode: 0o40755}, '/zomp/best.dta');
+      write.onsuccess = () => resolve();
+      write.onerror = () => reject(write.error);
+    };
+  }));
+  await page.reload();
+  await eventually('the title is drawn', async () => lit(await screenshot(page), logo) > 10_000);
+  await settled(page, logo);
+  await click(page, startButton);
+  await eventually('the page says the game stopped', async () =>
+    (await page.evaluate(() => document.body.dataset.state)) === 'failed');
+  const message = await page.locator('#message').innerText();
+  assert.match(message, /exit code 5/);
+  assert.match(message, /Runtime error 005 at opening best\.dta: access denied/);
+  assert.ok(await page.locator('#again').isVisible(), 'no offer to start again');
+  await context.close();
+});

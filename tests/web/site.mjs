@@ -1,0 +1,67 @@
+// What the browser tests share: the page served from the build folder on 127.0.0.1, and
+// Debian's Chromium started headless through playwright-core.
+import {execFileSync} from 'node:child_process';
+import {createReadStream, existsSync, statSync} from 'node:fs';
+import {createServer} from 'node:http';
+import path from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// Serves the files of `folder` (and nothing outside it) until close(); resolves to its URL.
+export function serve(folder) {
+  const root = path.resolve(folder);
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    createReadStream(file).pipe(response);
+  });
+  return new Promise(resolve => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()});
+    });
+  });
+}
+
+export function chromiumOnPath() {
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim() || null;
+  } catch {
+    return null;
+  }
+}
+
+// playwright-core and Chromium, or the reason why the browser tests cannot run.
+export async function browserTools() {
+  const executablePath = chromiumOnPath();
+  if (!executablePath) return {missing: 'no chromium on PATH (scripts/install-deps web)'};
+  let playwright;
+  try {
+    playwright = await import('playwright-core');
+  } catch {
+    return {missing: 'playwright-core is not installed (npm ci in tests/web)'};
+  }
+  return {
+    launch: () => playwright.chromium.launch({
+      executablePath,
+      headless: true,
+      args: [
+        '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync',
+        ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+      ],
+    }),
+  };
+}
