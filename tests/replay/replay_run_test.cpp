@@ -173,6 +173,13 @@ TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
   EXPECT_EQ(session.footer.questions, games[2].recording.footer.questions);
   for (const FoundGame& game : games) expectReplays(game.recording);
   expectReplays(session);
+
+  // Kept as the window keeps them: the lost game; the two without a point are no games.
+  for (const FoundGame& game : games) keepGame(game.recording, game.lost, dir.path());
+  EXPECT_EQ(readRecording(lastGameFile).from, games[0].recording.from);
+  EXPECT_EQ(fileText(lastGameFile), fileText(bestGameFile));
+  const auto result = runScript("", std::string("--replay ") + lastGameFile);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 
 TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {
