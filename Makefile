@@ -26,14 +26,11 @@ art-sheet: build
 	$(BUILD)/tools/art/zomp-art-sheet $(BUILD)/game $(BUILD)/art-sheet.png
 	@echo "contact sheet: $(BUILD)/art-sheet.png"
 
-# Printed tables: what the core's drawing costs, then (when the window is built) the window's
-# CPU share on quiet screens and the drift of the drop cycle, under a virtual X server.
+# Printed tables, also written to docs/benchmarks.md: each step listed in bench/run (the
+# core's drawing, the window under virtual X servers, ...).
 bench: DEPS = ci
 bench: build
-	cd $(BUILD)/game && ../bench/zomp-bench
-	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
-	if [ -x $(BUILD)/tests/replay/zomp_replay_bench ]; then $(BUILD)/tests/replay/zomp_replay_bench; fi
-	$(MAKE) --no-print-directory bench-web BUILD=$(BUILD)
+	bench/run $(BUILD)
 
 # The Debian package, zomp_VERSION_ARCH.deb in $(BUILD)/: `sudo apt-get install ./FILE` installs it.
 package: DEPS = package
