@@ -91,6 +91,10 @@ TEST_F(ReplayRun, OtherPicturesOrADamagedFileStopTheReplayBeforeItStarts) {
   auto result = runScript("", "--replay cut.zrp");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("cut.zrp: line "), std::string::npos) << result.err;
+  fs::create_directory("folder.zrp");
+  result = runScript("", "--replay folder.zrp");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("cannot read folder.zrp"), std::string::npos) << result.err;
 
   std::ofstream("zomp.dta", std::ios::binary | std::ios::app) << 'x';
   result = runScript("", "--replay '" + fixture + "'");
