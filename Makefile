@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web
+.PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web soak-saves
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -25,22 +25,30 @@ art-sheet: build
 	$(BUILD)/tools/art/zomp-art-sheet $(BUILD)/game $(BUILD)/art-sheet.png
 	@echo "contact sheet: $(BUILD)/art-sheet.png"
 
-# Printed tables: what the core's drawing costs, then (when the window is built) the window's
-# CPU share on quiet screens and the drift of the drop cycle, under a virtual X server.
+# Printed tables, also written to docs/benchmarks.md: each step listed in bench/run (the
+# core's drawing, the window under virtual X servers, ...).
 bench: DEPS = ci
 bench: build
-	cd $(BUILD)/game && ../bench/zomp-bench
-	if [ -x $(BUILD)/tests/sdl/zomp_sdl_bench ]; then $(BUILD)/tests/sdl/zomp_sdl_bench; fi
-	if [ -x $(BUILD)/tests/replay/zomp_replay_bench ]; then $(BUILD)/tests/replay/zomp_replay_bench; fi
-	$(MAKE) --no-print-directory bench-web BUILD=$(BUILD)
+	bench/run $(BUILD)
 
 # The Debian package, zomp_VERSION_ARCH.deb in $(BUILD)/: `sudo apt-get install ./FILE` installs it.
 package: DEPS = package
 package: build
 	cmake --build $(BUILD) --target package
 
+# The save killed (kill -9) at random moments, ROUNDS times; the record goes to
+# $(BUILD)/robustness/saves.json.
+ROUNDS ?= 200
+soak-saves: build
+	ZOMP_SAVE_ROUNDS=$(ROUNDS) $(BUILD)/tests/zomp_save_faults
+
+# Everything built goes, but the player's high-score table $(BUILD)/game/best.dta stays.
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	if [ -d $(BUILD)/game ]; then \
+	  find $(BUILD) -mindepth 1 -maxdepth 1 ! -name game -exec rm -rf {} + && \
+	  find $(BUILD)/game -mindepth 1 -maxdepth 1 ! -name best.dta -exec rm -rf {} +; \
+	else rm -rf $(BUILD); fi
+	rm -rf $(WEB_BUILD)
 
 # The game on a web page: $(WEB_BUILD)/ gets index.html, zomp.js, zomp.wasm and zomp.data (the
 # pictures, drawn by the native art generator). Debian's em++ finds its Node modules through

@@ -35,6 +35,18 @@ std::optional<std::string> resolveFileName(std::string_view name) {
   return *std::min_element(matches.begin(), matches.end());
 }
 
+std::string followLinks(const std::string& name) {
+  fs::path path = name;
+  std::error_code error;
+  for (int hops = 0; hops < 40; ++hops) {
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path.string();
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) return path.string();
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return {};
+}
+
 int findFirst(std::string_view name, int attributes) {
   const auto found = resolveFileName(name);
   if (!found) return noMoreFiles;

@@ -10,6 +10,10 @@ namespace zomp {
 // The name of the entry of the current directory that `name` means, if there is one.
 std::optional<std::string> resolveFileName(std::string_view name);
 
+// Where a name leads once every symbolic link on it is followed: the name itself when it is
+// no link, the final target otherwise (which need not exist). Empty for a loop of links.
+std::string followLinks(const std::string& name);
+
 inline constexpr int anyEntry = 63;  // read-only, hidden, system, volume, directory, archive
 inline constexpr int directoryEntry = 0x10;
 inline constexpr int noMoreFiles = 18;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "frame/text_file.h"
@@ -13,8 +14,9 @@ namespace zomp {
 namespace {
 
 // The directory entry itself is written out, so that a rename survives a power cut.
-void flushCurrentDirectory() {
-  const int directory = ::open(".", O_RDONLY | O_DIRECTORY);
+void flushDirectoryOf(const std::string& file) {
+  const std::string folder = std::filesystem::path(file).parent_path().string();
+  const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (directory < 0) return;
   ::fsync(directory);
   ::close(directory);
@@ -28,7 +30,7 @@ void renameFile(std::string_view from, std::string_view to) {
     recordIoFailure(errorNumberFor(errno, true), "renaming " + source + " to " + target);
     return;
   }
-  flushCurrentDirectory();
+  flushDirectoryOf(target);
 }
 
 void eraseFile(std::string_view name) {

@@ -1,13 +1,13 @@
 #pragma once
-// Renaming and erasing files in the current directory. Like the text-file service, each
+// Renaming and erasing files. Like the text-file service, each
 // operation records a failure for ioCheck(); call them after earlier failures were checked.
 #include <string_view>
 
 namespace zomp {
 
 // Gives `from` the name `to`, replacing a file of that name in one step: at every moment the
-// name `to` holds either the old file or the new one. The change reaches the disk before the
-// call returns.
+// name `to` holds either the old file or the new one. The change reaches the disk (the directory
+// of `to` is flushed) before the call returns.
 void renameFile(std::string_view from, std::string_view to);
 
 // Removes the file.

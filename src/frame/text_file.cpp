@@ -1,5 +1,6 @@
 #include "frame/text_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,9 @@
 #include <utility>
 
 #include "frame/file_names.h"
+#include "frame/file_rename.h"
+#include "frame/file_replacement.h"
+#include "frame/regular_file.h"
 #include "frame/runtime_error.h"
 
 namespace zomp {
@@ -32,6 +36,23 @@ bool isDirectory(const std::string& name) {
   return std::filesystem::is_directory(name, error);
 }
 
+// "opening best.dta", and what stood there when it was no file: "opening best.dta (a named
+// pipe)".
+std::string opening(std::string_view name, std::string_view kind) {
+  std::string words = "opening " + std::string(name);
+  if (!kind.empty()) words += " (" + std::string(kind) + ")";
+  return words;
+}
+
+// The stream of an opened descriptor, or null and a recorded failure.
+std::FILE* streamOf(int fd, const char* mode, std::string_view name) {
+  std::FILE* stream = ::fdopen(fd, mode);
+  if (stream) return stream;
+  fail(errorNumberFor(errno, mode[0] == 'w'), "opening", name);
+  ::close(fd);
+  return nullptr;
+}
+
 }  // namespace
 
 int errorNumberFor(int errnoValue, bool writing) {
@@ -42,7 +63,10 @@ int errorNumberFor(int errnoValue, bool writing) {
     case EPERM:
     case EISDIR:
     case EROFS:
-    case ETXTBSY: return accessDenied;
+    case ETXTBSY:
+    case ENXIO:
+    case ENODEV: return accessDenied;
+    case ELOOP: return pathNotFound;
     default: return writing ? diskWriteError : diskReadError;
   }
 }
@@ -62,15 +86,14 @@ TextFile openForReading(std::string_view name) {
     fail(!folder.empty() && !isDirectory(folder) ? pathNotFound : fileNotFound, "opening", name);
     return file;
   }
-  if (isDirectory(*found)) {
-    fail(accessDenied, "opening", name);
+  std::string_view kind;
+  const int fd = openRegularFile(*found, O_RDONLY, kind);
+  if (fd < 0) {
+    recordIoFailure(errorNumberFor(errno, false), opening(name, kind));
     return file;
   }
-  file.handle_.reset(std::fopen(found->c_str(), "rb"));
-  if (!file.handle_) {
-    fail(errorNumberFor(errno, false), "opening", name);
-    return file;
-  }
+  file.handle_.reset(streamOf(fd, "rb", name));
+  if (!file.handle_) return file;
   file.name_ = std::string(name);
   return file;
 }
@@ -79,18 +102,45 @@ TextFile openForWriting(std::string_view name) {
   TextFile file;
   if (failedBefore()) return file;
   const std::string target = resolveFileName(name).value_or(std::string(name));
-  if (isDirectory(target)) {
-    fail(accessDenied, "opening", name);
+  std::string_view kind;
+  const int fd = openRegularFile(target, O_WRONLY | O_CREAT, kind);
+  if (fd < 0 || ::ftruncate(fd, 0) != 0) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    recordIoFailure(error == ENOENT ? pathNotFound : errorNumberFor(error, true),
+                    opening(name, kind));
     return file;
   }
-  file.handle_.reset(std::fopen(target.c_str(), "wb"));
-  if (!file.handle_) {
-    fail(errno == ENOENT ? pathNotFound : errorNumberFor(errno, true), "opening", name);
-    return file;
-  }
+  file.handle_.reset(streamOf(fd, "wb", name));
+  if (!file.handle_) return file;
   file.name_ = std::string(name);
   file.writing_ = true;
   return file;
+}
+
+TextFile openForReplacing(std::string_view name) {
+  TextFile file;
+  if (failedBefore()) return file;
+  const std::string asked(name);
+  ReplacementStart start = startReplacement(resolveFileName(name).value_or(asked), asked);
+  if (start.fd < 0) {
+    const int code = start.error == ENOENT ? pathNotFound : errorNumberFor(start.error, true);
+    std::string where = start.where;
+    if (!start.kind.empty()) where += " (" + std::string(start.kind) + ")";
+    recordIoFailure(code, where);
+    return file;
+  }
+  file.replacement_.reset(new TextFile::Replacement{start.target, start.temporary});
+  file.handle_.reset(streamOf(start.fd, "wb", name));
+  if (!file.handle_) return file;
+  file.name_ = asked;
+  file.writing_ = true;
+  return file;
+}
+
+void TextFile::Abandon::operator()(Replacement* replacement) const {
+  if (!replacement->temporary.empty()) ::unlink(replacement->temporary.c_str());
+  delete replacement;
 }
 
 std::uint8_t readChar(TextFile& file) {
@@ -162,13 +212,20 @@ void closeFile(TextFile& file) {
     if (!failedBefore()) fail(diskReadError, "closing", file.name_);
     return;
   }
+  // A replacement that fails on the way erases its temporary file when this ends.
+  const auto replacement = std::move(file.replacement_);
   std::FILE* handle = file.handle_.release();
-  const bool flushed = std::fflush(handle) == 0;
-  const int flushError = errno;
+  bool written = std::fflush(handle) == 0;
+  // A replacement's bytes reach the disk before it takes the old file's place.
+  if (written && replacement) written = ::fsync(::fileno(handle)) == 0;
+  const int writeError = errno;
   const bool closed = std::fclose(handle) == 0;
-  if ((!flushed || !closed) && file.writing_) {
-    fail(errorNumberFor(flushed ? errno : flushError, true), "closing", file.name_);
+  if ((!written || !closed) && file.writing_) {
+    fail(errorNumberFor(written ? errno : writeError, true), "closing", file.name_);
   }
+  if (!replacement || failedBefore() || replacement->temporary.empty()) return;
+  renameFile(replacement->temporary, replacement->target);
+  if (!failedBefore()) replacement->temporary.clear();  // it is the file now
 }
 
 void ioCheck() {

@@ -23,12 +23,23 @@ class TextFile {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+  // A file being written anew: the text goes to `temporary` (empty when the target is written
+  // in place), which takes `target`'s place at closeFile. A replacement that does not get
+  // there erases its temporary file.
+  struct Replacement {
+    std::string target, temporary;
+  };
+  struct Abandon {
+    void operator()(Replacement* replacement) const;
+  };
   std::unique_ptr<std::FILE, Closer> handle_;
+  std::unique_ptr<Replacement, Abandon> replacement_;  // erased before handle_ closes
   std::string name_;
   bool writing_ = false;
 
   friend TextFile openForReading(std::string_view name);
   friend TextFile openForWriting(std::string_view name);
+  friend TextFile openForReplacing(std::string_view name);
   friend std::uint8_t readChar(TextFile& file);
   friend std::string readLine(TextFile& file);
   friend void writeString(TextFile& file, std::string_view text);
@@ -36,15 +47,24 @@ class TextFile {
   friend void flushToDisk(TextFile& file);
 };
 
+// Only regular files are opened: a directory, named pipe, socket or device in the file's place
+// stops with run-time error 005, and the open never waits.
 TextFile openForReading(std::string_view name);  // an existing file
 TextFile openForWriting(std::string_view name);  // created, or truncated if it exists
-std::uint8_t readChar(TextFile& file);           // 26 at end of file, not an error
+// A file written anew in one step: the text goes to a temporary file beside it (beside the
+// target of a symbolic link), and closeFile puts that in the file's place with the old file's
+// mode once every byte is on the disk. A failure before, or a stop in ioCheck(), leaves the old
+// file as it was and erases the temporary. When no file can be made beside it but the file
+// itself may be written, it is rewritten in place (not in one step). A file that may not be
+// written stops with 005 and stays as it is, as it would for an in-place rewrite.
+TextFile openForReplacing(std::string_view name);
+std::uint8_t readChar(TextFile& file);  // 26 at end of file, not an error
 // Up to 255 characters; ends at CR (a following LF is skipped), before a byte 26, or at the
 // end of the file; the rest of a longer line is skipped.
 std::string readLine(TextFile& file);
 void writeString(TextFile& file, std::string_view text);
-void endLine(TextFile& file);  // CR LF
-void closeFile(TextFile& file);
+void endLine(TextFile& file);      // CR LF
+void closeFile(TextFile& file);    // a replacement takes the old file's place here
 void flushToDisk(TextFile& file);  // the written bytes reach the disk before it returns
 
 // Stops the program when the last operation failed; otherwise does nothing.

@@ -1,13 +1,9 @@
 #include "screens/high_score_table.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 
 #include "frame/file_names.h"
-#include "frame/file_rename.h"
-#include "frame/runtime_error.h"
 #include "frame/text_file.h"
 #include "screens/top_ten.h"
 
@@ -21,14 +17,6 @@ int hexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// A name for the new table beside the old one that no entry of the directory has yet.
-std::string freeTemporaryName() {
-  for (int n = 0;; ++n) {
-    std::string name = n == 0 ? "best.tmp" : "best" + std::to_string(n) + ".tmp";
-    if (!resolveFileName(name)) return name;
-  }
 }
 
 }  // namespace
@@ -77,30 +65,19 @@ void loadHighScores(HighScoreTable& table) {
 }
 
 void saveHighScores(const HighScoreTable& table) {
-  // The table goes to a new file beside the old one, which only a finished, flushed copy
-  // replaces: a failure at any step leaves the old table as it was.
-  const std::string target = resolveFileName(highScoreFile).value_or(highScoreFile);
-  const std::string temporary = freeTemporaryName();
-  TextFile file = openForWriting(temporary);
+  // The new table is written beside the old one, which only a finished copy on the disk
+  // replaces: a failure or a forced end at any step leaves the old table as it was.
+  TextFile file = openForReplacing(highScoreFile);
+  ioCheck();
   for (int k = 0; k < 10; ++k) {
     writeString(file, table.names[k]);
     endLine(file);
+    ioCheck();
     writeString(file, std::to_string(table.scores[k]));
     endLine(file);
+    ioCheck();
   }
-  flushToDisk(file);
   closeFile(file);
-  int failure = ioResult();
-  if (failure == 0) {
-    renameFile(temporary, target);
-    failure = ioResult();
-  }
-  if (failure == 0) return;
-  eraseFile(temporary);
-  ioResult();  // the temporary may never have been made
-  const bool directoryWritable = ::access(".", W_OK) == 0;
-  recordIoFailure(directoryWritable ? diskWriteError : accessDenied,
-                  std::string("saving ") + highScoreFile);
   ioCheck();
 }
 

@@ -33,13 +33,6 @@ TEST(PictureFiles, EachHasItsExactSizeAndOnlyTheSixteenColours) {
   EXPECT_FALSE(readGameFile("quit.dta").empty());
 }
 
-TEST(PictureFiles, HighScoreTableStartsWithTenEmptyPlaces) {
-  const std::vector<std::uint8_t> bytes = readGameFile("best.dta");
-  std::string expected;
-  for (int place = 0; place < 10; ++place) expected += "\r\n0\r\n";
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
-}
-
 // Pixels of the see-through colour that cannot reach the picture's edge through that colour:
 // holes where something shows through that was meant to be drawn.
 int enclosedPixels(const Picture& picture, std::uint8_t seeThrough) {

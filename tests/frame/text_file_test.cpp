@@ -1,7 +1,13 @@
 #include "frame/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +16,8 @@
 
 #include "fixtures/picture_writer.h"
 #include "frame/cp866.h"
+#include "frame/file_size_signal.h"
+#include "frame/runtime_error.h"
 #include "support/exit_code.h"
 #include "support/temp_dir.h"
 
@@ -27,6 +35,48 @@ std::string fileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+std::vector<std::string> entries(const std::filesystem::path& folder = ".") {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Files may grow to `bytes` only while the action runs, as on a disk that fills up; a write
+// beyond fails with EFBIG.
+template <typename Action>
+void withFileSizeLimit(rlim_t bytes, Action action) {
+  ignoreFileSizeSignal();
+  struct Limit {
+    rlimit before{};
+    explicit Limit(rlim_t bytes) {
+      ::getrlimit(RLIMIT_FSIZE, &before);
+      rlimit limited = before;
+      limited.rlim_cur = bytes;
+      ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~Limit() { ::setrlimit(RLIMIT_FSIZE, &before); }
+  } limit(bytes);
+  action();
+}
+
+// A socket bound to `name` in the current directory; it stays while the object lives.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::string& name) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    name.copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~BoundSocket() { ::close(fd_); }
+
+ private:
+  int fd_;
+};
 
 // One read: 'L' readLine expecting `text`, 'C' readChar expecting the single byte of `text`.
 struct Read {
@@ -134,6 +184,9 @@ struct FailureCase {
 TEST(TextFile, FailedOperationStopsWithItsRuntimeError) {
   testing::TempDir dir;
   std::filesystem::create_directory("folder.dta");
+  ASSERT_EQ(::mkfifo("pipe.dta", 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", "zero.dta");
+  const BoundSocket socket("socket.dta");
   const FailureCase cases[] = {
       {"a missing file", [] { openForReading("missing.dta"); }, 2,
        "Runtime error 002 at opening missing.dta: file not found\n"},
@@ -147,20 +200,31 @@ TEST(TextFile, FailedOperationStopsWithItsRuntimeError) {
        3, "Runtime error 003 at opening nowhere/best.dta: path not found\n"},
       {"a missing file in a directory that exists", [] { openForReading("folder.dta/best.dta"); },
        2, "Runtime error 002 at opening folder.dta/best.dta: file not found\n"},
+      {"a named pipe opened for reading, with nobody at the other end",
+       [] { openForReading("pipe.dta"); }, 5,
+       "Runtime error 005 at opening pipe.dta (a named pipe): access denied\n"},
+      {"a named pipe opened for writing", [] { openForWriting("PIPE.DTA"); }, 5,
+       "Runtime error 005 at opening PIPE.DTA (a named pipe): access denied\n"},
+      {"a socket", [] { openForReading("socket.dta"); }, 5,
+       "Runtime error 005 at opening socket.dta (a socket): access denied\n"},
+      {"a link to a device that reads for ever", [] { openForReading("zero.dta"); }, 5,
+       "Runtime error 005 at opening zero.dta (a device): access denied\n"},
+      {"a device opened for writing", [] { openForWriting("/dev/null"); }, 5,
+       "Runtime error 005 at opening /dev/null (a device): access denied\n"},
       {"bytes that cannot reach the disk when flushed",
        [] {
-         TextFile file = openForWriting("/dev/full");
-         writeString(file, "x");
-         flushToDisk(file);
+         TextFile file = openForWriting("big.dta");
+         writeString(file, std::string(100, 'x'));
+         withFileSizeLimit(10, [&] { flushToDisk(file); });
        },
-       101, "Runtime error 101 at writing /dev/full: disk write error\n"},
+       101, "Runtime error 101 at writing big.dta: disk write error\n"},
       {"a write that cannot reach the disk",
        [] {
-         TextFile file = openForWriting("/dev/full");
-         writeString(file, "x");
-         closeFile(file);
+         TextFile file = openForWriting("big.dta");
+         writeString(file, std::string(100, 'x'));
+         withFileSizeLimit(10, [&] { closeFile(file); });
        },
-       101, "Runtime error 101 at closing /dev/full: disk write error\n"},
+       101, "Runtime error 101 at closing big.dta: disk write error\n"},
       {"a read that fails",
        [] {
          TextFile file = openForReading("/proc/self/mem");  // offset 0 is never mapped
@@ -190,6 +254,147 @@ TEST(TextFile, OperationsAfterAnUncheckedFailureWaitForTheCheck) {
   EXPECT_FALSE(there.isOpen());
   EXPECT_EQ(ioResult(), 2);
   EXPECT_EQ(ioResult(), 0);
+}
+
+// Writes the text through openForReplacing, as the high-score save does.
+void replaceWith(const std::string& name, const std::string& text) {
+  TextFile file = openForReplacing(name);
+  ioCheck();
+  writeString(file, text);
+  ioCheck();
+  closeFile(file);
+  ioCheck();
+}
+
+TEST(TextFileReplacement, TheOldFileStaysUntilTheNewOneIsWholeAndKeepsItsMode) {
+  namespace fs = std::filesystem;
+  testing::TempDir dir;
+  writeFile("BEST.DTA", "old");
+  fs::permissions("BEST.DTA",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  writeFile("best.tmp", "left by a save that was killed");
+  ASSERT_EQ(exitCodeOf([] {
+              TextFile file = openForReplacing("best.dta");  // the file, whatever its case
+              ioCheck();
+              writeString(file, "new table");
+              EXPECT_EQ(fileBytes("BEST.DTA"), "old");
+              closeFile(file);
+              ioCheck();
+            }),
+            noExit);
+  EXPECT_EQ(fileBytes("BEST.DTA"), "new table");
+  EXPECT_EQ(fs::status("BEST.DTA").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(entries(), std::vector<std::string>{"BEST.DTA"});
+}
+
+TEST(TextFileReplacement, GoesThroughSymbolicLinksAndKeepsThem) {
+  namespace fs = std::filesystem;
+  testing::TempDir dir;
+  fs::create_directory("tables");
+  writeFile("tables/mine.dta", "old");
+  fs::create_symlink("tables/mine.dta", "link.dta");
+  fs::create_symlink("link.dta", "best.dta");         // a link to a link
+  fs::create_symlink("tables/fresh.dta", "new.dta");  // to a file not made yet
+  ASSERT_EQ(exitCodeOf([] {
+              replaceWith("best.dta", "new table");
+              replaceWith("new.dta", "first table");
+            }),
+            noExit);
+  EXPECT_TRUE(fs::is_symlink("best.dta"));
+  EXPECT_TRUE(fs::is_symlink("link.dta"));
+  EXPECT_TRUE(fs::is_symlink("new.dta"));
+  EXPECT_EQ(fileBytes("tables/mine.dta"), "new table");
+  EXPECT_EQ(fileBytes("tables/fresh.dta"), "first table");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"best.dta", "link.dta", "new.dta", "tables"}));
+  EXPECT_EQ(entries("tables"), (std::vector<std::string>{"fresh.dta", "mine.dta"}));
+}
+
+TEST(TextFileReplacement, ALeftoverTemporaryThatIsALinkIsNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  testing::TempDir dir;
+  writeFile("best.dta", "old");
+  writeFile("other.txt", "someone else's file");
+  fs::create_symlink("other.txt", "best.tmp");
+  ASSERT_EQ(exitCodeOf([] { replaceWith("best.dta", "new table"); }), noExit);
+  EXPECT_EQ(fileBytes("best.dta"), "new table");
+  EXPECT_EQ(fileBytes("other.txt"), "someone else's file");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"best.dta", "other.txt"}));
+}
+
+TEST(TextFileReplacement, AFailureOnTheWayLeavesTheOldFileAndErasesTheTemporary) {
+  namespace fs = std::filesystem;
+  const FailureCase cases[] = {
+      {"a write beyond the file-size limit",
+       [] {
+         TextFile file = openForReplacing("best.dta");
+         writeString(file, "a table too long");
+         withFileSizeLimit(5, [&] { closeFile(file); });
+       },
+       101, "Runtime error 101 at closing best.dta: disk write error\n"},
+      {"a failure before closeFile",
+       [] {
+         TextFile file = openForReplacing("best.dta");
+         writeString(file, "half");
+         recordIoFailure(diskReadError, "somewhere else");
+         closeFile(file);
+       },
+       100, "Runtime error 100 at somewhere else: disk read error\n"},
+      {"a stop before closeFile",
+       [] {
+         TextFile file = openForReplacing("best.dta");
+         writeString(file, "half");
+         recordIoFailure(diskWriteError, "writing best.dta");
+         ioCheck();
+       },
+       101, "Runtime error 101 at writing best.dta: disk write error\n"},
+      {"a named pipe in the file's place",
+       [] {
+         fs::remove("best.dta");
+         ::mkfifo("best.dta", 0644);
+         replaceWith("best.dta", "new");
+       },
+       5, "Runtime error 005 at opening best.dta (a named pipe): access denied\n"},
+      {"a directory in the file's place",
+       [] {
+         fs::remove("best.dta");
+         fs::create_directory("best.dta");
+         replaceWith("best.dta", "new");
+       },
+       5, "Runtime error 005 at opening best.dta: access denied\n"},
+      {"a directory in the temporary file's place",
+       [] {
+         fs::create_directory("best.tmp");
+         replaceWith("best.dta", "new");
+       },
+       5, "Runtime error 005 at creating best.tmp: access denied\n"},
+      {"a loop of links",
+       [] {
+         fs::remove("best.dta");
+         fs::create_symlink("best.dta", "best.dta");
+         replaceWith("best.dta", "new");
+       },
+       3, "Runtime error 003 at opening best.dta: path not found\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    writeFile("best.dta", "old");
+    const auto before = entries();
+    ::testing::internal::CaptureStderr();
+    const int code = exitCodeOf([&] {
+      c.operation();
+      ioCheck();
+    });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message);
+    EXPECT_EQ(code, c.code);
+    std::error_code error;
+    if (fs::is_regular_file("best.dta", error)) {
+      EXPECT_EQ(fileBytes("best.dta"), "old");
+    }
+    EXPECT_FALSE(fs::is_regular_file("best.tmp", error));
+    EXPECT_EQ(entries().size(), before.size() + fs::is_directory("best.tmp", error));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "game_process.h"
 #include "host/replay/digest.h"
 #include "host/replay/recording.h"
+#include "host/sdl/arrow_cursor.h"
 #include "plain_pictures.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
@@ -57,6 +59,28 @@ class WindowReplay : public ::testing::Test {
     eventually([&] { return (found = display.findGameWindow()).has_value(); });
     return found;
   }
+  // How many of the arrow's white body pixels show white with its tip at game pixel (x, y).
+  static int arrowBodyShown(const GameView& view, const Screenshot& shot, int x, int y) {
+    int shown = 0;
+    for (int row = 0; row < sdl::arrowHeight; ++row) {
+      for (int column = 0; column < sdl::arrowWidth; ++column) {
+        if (sdl::arrowRows[row][column] != 'o') continue;
+        const int sx = view.screenX(x + column) - view.windowX;
+        const int sy = view.screenY(y + row) - view.windowY;
+        if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height) continue;
+        const std::size_t i = (std::size_t(sy) * shot.width + sx) * 3;
+        shown += shot.rgb[i] == 255 && shot.rgb[i + 1] == 255 && shot.rgb[i + 2] == 255;
+      }
+    }
+    return shown;
+  }
+  static int arrowBodySize() {
+    int size = 0;
+    for (const std::string_view row : sdl::arrowRows)
+      size += int(std::count(row.begin(), row.end(), 'o'));
+    return size;
+  }
+
   std::string title(const GameView& view) const {
     return display.run("xdotool getwindowname " + view.window + " 2>/dev/null");
   }
@@ -153,6 +177,15 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
       << title(*view);
   EXPECT_TRUE(eventually([&] { return title(*view).find("finished") != std::string::npos; }))
       << title(*view);
+  // The arrow stands where the recorded pointer last was (the last click, on the left
+  // store), not where the desktop's pointer is now.
+  display.run("xdotool mousemove " + std::to_string(view->screenX(600)) + " " +
+              std::to_string(view->screenY(20)));
+  EXPECT_TRUE(eventually([&] {
+    const Screenshot shot = display.screenshot(*view);
+    return arrowBodyShown(*view, shot, 170, 240) == arrowBodySize() &&
+           arrowBodyShown(*view, shot, 600, 20) < arrowBodySize() / 2;
+  })) << "the recorded pointer is not shown";
   display.key("Escape");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";

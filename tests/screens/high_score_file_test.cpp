@@ -1,13 +1,18 @@
 #include "screens/high_score_table.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -43,8 +48,58 @@ int exitCodeOf(const std::function<void()>& action) {
   return -1;
 }
 
-bool runningAsRoot() {
-  return ::geteuid() == 0;
+// What a child process ended with: its exit code (0 when the action returned) and what it
+// wrote to standard error.
+struct ChildEnd {
+  int code = -1;
+  std::string err;
+};
+
+// Runs the action in a child process in the current directory, as an ordinary user: as
+// "nobody" when the tests run as root (as on CI), so that permissions hold.
+ChildEnd runAsOrdinaryUser(const std::function<void()>& action) {
+  constexpr uid_t nobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    for (const auto& entry : fs::recursive_directory_iterator(".")) {
+      EXPECT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0);
+    }
+    EXPECT_EQ(::chown(".", nobody, nobody), 0);
+  }
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipeEnds[1], 2);
+    ::close(pipeEnds[0]);
+    if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                 ::setresuid(nobody, nobody, nobody) != 0)) {
+      ::_exit(99);
+    }
+    int code = 0;
+    try {
+      action();
+    } catch (const ProgramExit& end) {
+      code = end.code;
+    }
+    std::fflush(nullptr);
+    std::cerr.flush();
+    ::_exit(code);
+  }
+  ::close(pipeEnds[1]);
+  ChildEnd end;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) end.err.append(buffer, n);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  end.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return end;
+}
+
+fs::perms permissionsOf(const fs::path& file) {
+  return fs::symlink_status(file).permissions();
 }
 
 HighScoreTable sampleTable() {
@@ -159,12 +214,32 @@ TEST(LoadHighScores, AFileThatCannotBeReadStopsTheProgram) {
 }
 
 TEST(LoadHighScores, AFileWithoutReadPermissionStopsTheProgram) {
-  if (runningAsRoot()) GTEST_SKIP() << "root reads every file, so nothing is refused";
   testing::TempDir dir;
   writeText("best.dta", "Ann\r\n500\r\n");
   fs::permissions("best.dta", fs::perms::none);
-  HighScoreTable table;
-  EXPECT_EQ(exitCodeOf([&] { loadHighScores(table); }), 5);
+  const ChildEnd end = runAsOrdinaryUser([] {
+    HighScoreTable table;
+    loadHighScores(table);
+  });
+  EXPECT_EQ(end.code, 5);
+  EXPECT_EQ(end.err, "Runtime error 005 at opening best.dta: access denied\n");
+}
+
+TEST(LoadHighScores, ANamedPipeOrADeviceStopsTheProgramAtOnce) {
+  for (const char* what : {"pipe", "device"}) {
+    SCOPED_TRACE(what);
+    testing::TempDir dir;
+    if (what == std::string("pipe")) {
+      ASSERT_EQ(::mkfifo("best.dta", 0644), 0);  // opening it for reading would wait for ever
+    } else {
+      fs::create_symlink("/dev/zero", "best.dta");  // reading it would never end
+    }
+    HighScoreTable table;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(exitCodeOf([&] { loadHighScores(table); }), 5);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Runtime error 005 at opening best.dta (a "), std::string::npos) << err;
+  }
 }
 
 TEST(SaveHighScores, WritesTwentyLinesEndedByCrLf) {
@@ -197,10 +272,9 @@ TEST(SaveHighScores, LoadingTheSavedFileGivesTheTableBack) {
 TEST(SaveHighScores, ReplacesTheOldFileUnderItsOwnNameAndLeavesNothingElse) {
   testing::TempDir dir;
   writeText("BEST.DTA", "Old\r\n1\r\n");
-  writeText("best.tmp", "a file of the player's own");
+  writeText("best.tmp", "half a table, left by a save that was killed");
   saveHighScores(sampleTable());
-  EXPECT_EQ(entries(), (std::set<std::string>{"BEST.DTA", "best.tmp"}));
-  EXPECT_EQ(readText("best.tmp"), "a file of the player's own");
+  EXPECT_EQ(entries(), (std::set<std::string>{"BEST.DTA"}));
   HighScoreTable loaded;
   loadHighScores(loaded);
   EXPECT_EQ(loaded.names, sampleTable().names);
@@ -208,10 +282,10 @@ TEST(SaveHighScores, ReplacesTheOldFileUnderItsOwnNameAndLeavesNothingElse) {
 
 TEST(SaveHighScores, AFailedSaveLeavesTheOldFileAsItWas) {
   testing::TempDir dir;
-  // best.dta replaced by a directory: the new table cannot take its name.
+  // best.dta replaced by a directory: the same error as when loading it.
   fs::create_directory("best.dta");
   writeText("best.dta/inside", "kept");
-  EXPECT_EQ(exitCodeOf([] { saveHighScores(sampleTable()); }), 101);
+  EXPECT_EQ(exitCodeOf([] { saveHighScores(sampleTable()); }), 5);
   EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
   EXPECT_EQ(readText("best.dta/inside"), "kept");
 }
@@ -234,16 +308,79 @@ TEST(SaveHighScores, AWriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
   EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
 }
 
-TEST(SaveHighScores, ADirectoryThatCannotBeWrittenStopsWithAccessDenied) {
-  if (runningAsRoot()) GTEST_SKIP() << "root writes into read-only directories";
-  testing::TempDir dir;
+TEST(SaveHighScores, PermissionsHoldAsForARewriteInPlace) {
   const std::string old = "Old\r\n1\r\n";
-  writeText("best.dta", old);
-  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(exitCodeOf([] { saveHighScores(sampleTable()); }), 5);
-  fs::permissions(".", fs::perms::owner_all);
-  EXPECT_EQ(readText("best.dta"), old);
+  const std::string saved = [] {
+    testing::TempDir scratch;
+    saveHighScores(sampleTable());
+    return readText("best.dta");
+  }();
+  constexpr auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr auto readWrite = readOnly | fs::perms::owner_write;
+  constexpr auto folderReadOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  struct Case {
+    const char* what;
+    bool tableThere;
+    fs::perms table, folder;
+    int code;
+    std::string message;
+    bool rewritten;
+  };
+  const Case cases[] = {
+      {"a write-protected table in a writable folder", true, readOnly, fs::perms::owner_all, 5,
+       "Runtime error 005 at opening best.dta: access denied\n", false},
+      {"a writable table in a read-only folder is rewritten in place", true, readWrite,
+       folderReadOnly, 0, "", true},
+      {"a write-protected table in a read-only folder", true, readOnly, folderReadOnly, 5,
+       "Runtime error 005 at opening best.dta: access denied\n", false},
+      {"no table in a read-only folder", false, readWrite, folderReadOnly, 5,
+       "Runtime error 005 at creating best.tmp: access denied\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    if (c.tableThere) {
+      writeText("best.dta", old);
+      fs::permissions("best.dta", c.table);
+    }
+    fs::permissions(".", c.folder);
+    const ChildEnd end = runAsOrdinaryUser([] { saveHighScores(sampleTable()); });
+    fs::permissions(".", fs::perms::owner_all);
+    EXPECT_EQ(end.code, c.code);
+    EXPECT_EQ(end.err, c.message);
+    if (c.tableThere) {
+      EXPECT_EQ(readText("best.dta"), c.rewritten ? saved : old);
+      EXPECT_EQ(permissionsOf("best.dta"), c.table) << "the mode is kept";
+      EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
+    } else {
+      EXPECT_TRUE(entries().empty());
+    }
+  }
+}
+
+TEST(SaveHighScores, TheReplacedTableKeepsItsMode) {
+  testing::TempDir dir;
+  writeText("best.dta", "Old\r\n1\r\n");
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                    fs::perms::group_write;
+  fs::permissions("best.dta", mode);
+  saveHighScores(sampleTable());
+  EXPECT_EQ(permissionsOf("best.dta"), mode);
   EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
+}
+
+TEST(SaveHighScores, GoesThroughASymbolicLinkAndKeepsIt) {
+  testing::TempDir dir;
+  fs::create_directory("tables");
+  writeText("tables/zomp.dta", "Old\r\n1\r\n");
+  fs::create_symlink("tables/zomp.dta", "best.dta");
+  saveHighScores(sampleTable());
+  EXPECT_TRUE(fs::is_symlink("best.dta"));
+  EXPECT_EQ(entries(), (std::set<std::string>{"best.dta", "tables"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator("tables"), fs::directory_iterator()), 1);
+  HighScoreTable loaded;
+  loadHighScores(loaded);
+  EXPECT_EQ(loaded.names, sampleTable().names);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class InstalledCommand : public ::testing::Test {
     GameProcess game(elsewhere,
                      {{"HOME", (home.path() / "home").string()},
                       {"XDG_DATA_HOME", dataHome},
+                      {"XDG_CONFIG_HOME", ""},
                       {"DISPLAY", ""},
                       {"WAYLAND_DISPLAY", ""},
                       {"SDL_VIDEODRIVER", ""}},

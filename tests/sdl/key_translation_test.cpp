@@ -36,7 +36,6 @@ TEST(KeyTranslation, KeysGiveTheirPcCodesAndExtendedKeysZeroThenTheScanCode) {
       {"Ins", SDL_SCANCODE_INSERT, KMOD_NONE, K::key, {0, 82}},
       {"Del", SDL_SCANCODE_DELETE, KMOD_NONE, K::key, {0, 83}},
       {"F1", SDL_SCANCODE_F1, KMOD_NONE, K::key, {0, 59}},
-      {"F10", SDL_SCANCODE_F10, KMOD_NONE, K::key, {0, 68}},
       {"F12", SDL_SCANCODE_F12, KMOD_NONE, K::key, {0, 134}},
       {"keypad 8 without Num Lock", SDL_SCANCODE_KP_8, KMOD_NONE, K::key, {0, 72}},
       {"keypad . without Num Lock", SDL_SCANCODE_KP_PERIOD, KMOD_NONE, K::key, {0, 83}},
@@ -50,6 +49,7 @@ TEST(KeyTranslation, KeysGiveTheirPcCodesAndExtendedKeysZeroThenTheScanCode) {
       {"Space is typed text", SDL_SCANCODE_SPACE, KMOD_NONE, K::ignored, {}},
       {"Alt+Enter", SDL_SCANCODE_RETURN, KMOD_LALT, K::toggleFullscreen, {}},
       {"F11", SDL_SCANCODE_F11, KMOD_NONE, K::toggleFullscreen, {}},
+      {"F10", SDL_SCANCODE_F10, KMOD_NONE, K::toggleScaling, {}},
       {"a modifier alone", SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, K::ignored, {}},
   };
   for (const KeyCase& c : cases) {

@@ -91,24 +91,20 @@ TEST(MouseMapping, WindowPointsLandOnTheScreenPixelShownThereClampedOverTheBars)
   }
 }
 
-TEST(MouseMapping, EveryScreenPixelShownIsTheOneThePointerThereReads) {
-  // Presentation places pixels with drawablePointOf; the mouse must read back the same pixel
-  // from anywhere inside the square shown for it.
-  const Size sizes[] = {{640, 480}, {1280, 960}, {1920, 1080}, {1283, 967}, {500, 375}};
-  for (const Size size : sizes) {
-    const OutputRect rect = outputRect(size);
-    const double pixel = double(rect.width) / 640;
-    for (int x = 0; x < 640; x += 7) {
-      for (int y = 0; y < 480; y += 5) {
-        const DrawablePoint at = drawablePointOf({x, y}, rect);
-        for (const double inside : {0.1, 0.5, 0.9}) {
-          const ScreenPoint p =
-              screenPointAt(at.x + inside * pixel, at.y + inside * pixel, size, size);
-          ASSERT_EQ(p.x, x) << size.width << "x" << size.height << " at " << x << "," << y;
-          ASSERT_EQ(p.y, y) << size.width << "x" << size.height << " at " << x << "," << y;
-        }
-      }
-    }
+TEST(OutputRect, SmoothScalingFillsTheWindowWithTheShapeKept) {
+  const RectCase cases[] = {
+      {{1000, 750}, {0, 0, 1000, 750}},      // between once and twice: filled, no bars
+      {{1920, 1080}, {240, 0, 1440, 1080}},  // wide: bars left and right only
+      {{1000, 1000}, {0, 125, 1000, 750}},   // tall: bars above and below only
+      {{1280, 960}, {0, 0, 1280, 960}},      // a whole multiple: as crisp
+      {{320, 240}, {0, 0, 320, 240}},
+  };
+  for (const RectCase& c : cases) {
+    const OutputRect r = outputRect(c.drawable, ScaleMode::smooth);
+    EXPECT_EQ(r.x, c.expected.x) << c.drawable.width << "x" << c.drawable.height;
+    EXPECT_EQ(r.y, c.expected.y) << c.drawable.width << "x" << c.drawable.height;
+    EXPECT_EQ(r.width, c.expected.width) << c.drawable.width << "x" << c.drawable.height;
+    EXPECT_EQ(r.height, c.expected.height) << c.drawable.width << "x" << c.drawable.height;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/program_exit.h"
+#include "support/temp_dir.h"
 
 namespace zomp::sdl {
 namespace {
@@ -54,6 +55,7 @@ class HostEvents : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);  // the player's own stay untouched
     ASSERT_EQ(machine.startGraphics(), "");
   }
   void TearDown() override { setForcedEndTask(nullptr); }
@@ -70,6 +72,7 @@ class HostEvents : public ::testing::Test {
     return codes;
   }
 
+  testing::TempDir config;
   SdlHost machine;
 };
 
@@ -135,6 +138,35 @@ TEST_F(HostEvents, ClosingTheWindowRunsTheForcedEndTaskAndEndsWithZero) {
     EXPECT_EQ(end.code, 0);
   }
   EXPECT_EQ(saves, 1);
+}
+
+// The colour the window shows for a screen pixel, read from the window's own pixels.
+std::uint32_t shownAt(const SdlHost& machine, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(machine.window());
+  const OutputRect rect = machine.outputArea();
+  const int wx = rect.x + (2 * x + 1) * rect.width / (2 * screenWidth);
+  const int wy = rect.y + (2 * y + 1) * rect.height / (2 * screenHeight);
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + wy * surface->pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[wx] & 0xFFFFFF;
+}
+
+TEST_F(HostEvents, WhatAPassDrawsReachesTheWindowTogetherOnceThePassHasFinishedDrawing) {
+  ASSERT_EQ(shownAt(machine, 10, 10), 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));  // the refresh limit has passed
+  // One pass: the lamp, a question of the mouse, a ball, a question of the keyboard.
+  machine.screen.pixels[10 * screenWidth + 10] = 14;
+  ++machine.screen.version;
+  machine.readMouse();
+  EXPECT_EQ(shownAt(machine, 10, 10), 0u) << "presented in the middle of the pass";
+  machine.screen.pixels[300 * screenWidth + 600] = 12;
+  ++machine.screen.version;
+  machine.keyWaiting();
+  EXPECT_EQ(shownAt(machine, 600, 300), 0u);
+  // The next pass draws nothing: its first question sends both changes at once.
+  machine.readMouse();
+  EXPECT_EQ(shownAt(machine, 10, 10), 0xFFFF55u);
+  EXPECT_EQ(shownAt(machine, 600, 300), 0xFF5555u);
+  EXPECT_EQ(shownAt(machine, 11, 10), 0u) << "a neighbour changed too";
 }
 
 }  // namespace

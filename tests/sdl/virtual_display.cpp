@@ -125,14 +125,15 @@ Screenshot VirtualDisplay::screenshot(const GameView& view) const {
   return shot;
 }
 
-std::optional<GameView> VirtualDisplay::findGameWindow() const {
+std::optional<GameView> VirtualDisplay::findGameWindow(sdl::ScaleMode mode) const {
   std::istringstream ids(run("xdotool search --onlyvisible --name ZOMP 2>/dev/null"));
   std::string id;
   if (!(ids >> id)) return std::nullopt;
   std::istringstream geometry(run("xdotool getwindowgeometry --shell " + id + " 2>/dev/null"));
   GameView view;
   view.window = id;
-  int width = 0, height = 0;
+  int& width = view.width;
+  int& height = view.height;
   for (std::string line; std::getline(geometry, line);) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) continue;
@@ -144,7 +145,7 @@ std::optional<GameView> VirtualDisplay::findGameWindow() const {
     if (key == "HEIGHT") height = value;
   }
   if (width <= 0 || height <= 0) return std::nullopt;
-  view.rect = sdl::outputRect({width, height});
+  view.rect = sdl::outputRect({width, height}, mode);
   run("xdotool windowfocus " + id + " 2>/dev/null");
   return view;
 }

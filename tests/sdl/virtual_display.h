@@ -25,6 +25,7 @@ struct Screenshot {
 struct GameView {
   std::string window;  // its X window id
   int windowX = 0, windowY = 0;
+  int width = 0, height = 0;
   sdl::OutputRect rect;
 
   // The X screen point at the centre of a game pixel.
@@ -47,12 +48,13 @@ class VirtualDisplay {
 
   bool started() const { return !name_.empty(); }
   const std::string& name() const { return name_; }  // ":N"
+  pid_t serverPid() const { return server_; }
 
   // Runs a shell command on this display and returns its standard output.
   std::string run(const std::string& command) const;
   Screenshot screenshot(const GameView& view) const;
-  // The game's window by its title, once it is mapped.
-  std::optional<GameView> findGameWindow() const;
+  // The game's window by its title, once it is mapped, laid out in the given mode.
+  std::optional<GameView> findGameWindow(sdl::ScaleMode mode = sdl::ScaleMode::crisp) const;
 
   void click(const GameView& view, int gameX, int gameY, int button = 1) const;
   void key(const std::string& name) const;

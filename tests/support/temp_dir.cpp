@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "fixtures/picture_writer.h"
+
 namespace zomp::testing {
 namespace fs = std::filesystem;
 
@@ -32,8 +34,10 @@ TempDir::~TempDir() {
 }
 
 void TempDir::copyGameData() const {
+  // The game folder's best.dta is the table of whoever played there; tests start empty.
+  fixtures::writeEmptyHighScores(path_ / "best.dta");
   for (const auto& entry : fs::directory_iterator(gameDirectory())) {
-    if (entry.path().extension() == ".dta") {
+    if (entry.path().extension() == ".dta" && entry.path().filename() != "best.dta") {
       fs::copy_file(entry.path(), path_ / entry.path().filename(),
                     fs::copy_options::overwrite_existing);
     }

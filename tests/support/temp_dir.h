@@ -12,7 +12,7 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // Copies the built game's data files (pictures and best.dta) into the directory.
+  // Copies the built game's pictures into the directory, with an empty best.dta.
   void copyGameData() const;
 
  private:

@@ -37,7 +37,7 @@ TEST(DomKeys, TheWindowHostGivesTheSameCodesForTheSameKeys) {
       {"F7", "F7", SDL_SCANCODE_F7},
       {"F8", "F8", SDL_SCANCODE_F8},
       {"F9", "F9", SDL_SCANCODE_F9},
-      {"F10", "F10", SDL_SCANCODE_F10},
+      // F10 and F11 belong to the window (its scaling and full screen), not to the game.
   };
   for (const SameKey& k : keys) {
     EXPECT_EQ(translateDomKey({k.key, k.code}).codes, sdl::translateKeyDown(k.scancode, 0).codes)

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "frame/file_size_signal.h"
 #include "frame/startup.h"
 #include "frame/version.h"
 #include "host/replay/player.h"
@@ -43,6 +44,7 @@ bool parseClock(const std::string& text, int& milliseconds) {
 
 int main(int argc, char** argv) {
   using namespace zomp::script;
+  zomp::ignoreFileSizeSignal();
   int start = 12 * 3600 * 1000;
   std::string scriptFile, recordFile, replayFile;
   for (int i = 1; i < argc; ++i) {

@@ -19,14 +19,14 @@ struct Extended {
   std::uint8_t scanCode;
 };
 
-constexpr std::array<Extended, 21> extendedKeys = {{
+constexpr std::array<Extended, 20> extendedKeys = {{
     {SDL_SCANCODE_UP, 72},     {SDL_SCANCODE_LEFT, 75},     {SDL_SCANCODE_RIGHT, 77},
     {SDL_SCANCODE_DOWN, 80},   {SDL_SCANCODE_HOME, 71},     {SDL_SCANCODE_END, 79},
     {SDL_SCANCODE_PAGEUP, 73}, {SDL_SCANCODE_PAGEDOWN, 81}, {SDL_SCANCODE_INSERT, 82},
     {SDL_SCANCODE_DELETE, 83}, {SDL_SCANCODE_F1, 59},       {SDL_SCANCODE_F2, 60},
     {SDL_SCANCODE_F3, 61},     {SDL_SCANCODE_F4, 62},       {SDL_SCANCODE_F5, 63},
     {SDL_SCANCODE_F6, 64},     {SDL_SCANCODE_F7, 65},       {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67},     {SDL_SCANCODE_F10, 68},      {SDL_SCANCODE_F12, 134},
+    {SDL_SCANCODE_F9, 67},     {SDL_SCANCODE_F12, 134},
 }};
 
 // The keypad's second meaning while Num Lock is off (with it on, the digits come as text).
@@ -65,6 +65,7 @@ KeyDown translateKeyDown(SDL_Scancode scancode, std::uint16_t modifiers) {
       if (modifiers & KMOD_ALT) return {KeyDown::Kind::toggleFullscreen, {}, false};
       return key({13});
     case SDL_SCANCODE_F11: return {KeyDown::Kind::toggleFullscreen, {}, false};
+    case SDL_SCANCODE_F10: return {KeyDown::Kind::toggleScaling, {}, false};
     case SDL_SCANCODE_BACKSPACE: return key({8});
     case SDL_SCANCODE_ESCAPE: return key({27});
     case SDL_SCANCODE_TAB: return key({9});

@@ -14,6 +14,7 @@ struct KeyDown {
     ignored,           // the key gives nothing here (typed characters come as text)
     key,               // one key for the game: `codes` holds one byte, or 0 and a scan code
     toggleFullscreen,  // Alt+Enter and F11 belong to the window
+    toggleScaling,     // and so does F10: crisp or smoothly filled
   };
   Kind kind = Kind::ignored;
   std::vector<std::uint8_t> codes;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_size_signal.h"
 #include "frame/startup.h"
 #include "frame/version.h"
 #include "host/replay/kept_games.h"
@@ -91,6 +92,7 @@ int play(zomp::sdl::SdlHost& machine, const std::string& recordFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zomp::ignoreFileSizeSignal();
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "zomp " << zomp::gameVersion << '\n';
     return 0;

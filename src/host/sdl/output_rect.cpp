@@ -8,6 +8,11 @@
 namespace zomp::sdl {
 namespace {
 
+struct DrawablePoint {
+  double x = 0;
+  double y = 0;
+};
+
 // A window point in drawable pixels: the two differ by the display's pixel density.
 DrawablePoint toDrawable(double windowX, double windowY, Size window, Size drawable) {
   const double sx = window.width > 0 ? double(drawable.width) / window.width : 1.0;
@@ -17,10 +22,10 @@ DrawablePoint toDrawable(double windowX, double windowY, Size window, Size drawa
 
 }  // namespace
 
-OutputRect outputRect(Size drawable) {
+OutputRect outputRect(Size drawable, ScaleMode mode) {
   const int scale = std::min(drawable.width / screenWidth, drawable.height / screenHeight);
   int width, height;
-  if (scale >= 1) {
+  if (scale >= 1 && mode == ScaleMode::crisp) {
     width = screenWidth * scale;
     height = screenHeight * scale;
   } else {
@@ -40,23 +45,19 @@ Size firstWindowSize(Size usableDesktop) {
   return {fit.width, fit.height};
 }
 
-ScreenPoint screenPointAt(double windowX, double windowY, Size window, Size drawable) {
-  const OutputRect rect = outputRect(drawable);
+ScreenPoint screenPointAt(double windowX, double windowY, Size window, Size drawable,
+                          ScaleMode mode) {
+  const OutputRect rect = outputRect(drawable, mode);
   const DrawablePoint p = toDrawable(windowX, windowY, window, drawable);
   const int x = static_cast<int>(std::floor((p.x - rect.x) * screenWidth / rect.width));
   const int y = static_cast<int>(std::floor((p.y - rect.y) * screenHeight / rect.height));
   return {std::clamp(x, 0, screenWidth - 1), std::clamp(y, 0, screenHeight - 1)};
 }
 
-bool overScreen(double windowX, double windowY, Size window, Size drawable) {
-  const OutputRect rect = outputRect(drawable);
+bool overScreen(double windowX, double windowY, Size window, Size drawable, ScaleMode mode) {
+  const OutputRect rect = outputRect(drawable, mode);
   const DrawablePoint p = toDrawable(windowX, windowY, window, drawable);
   return p.x >= rect.x && p.y >= rect.y && p.x < rect.x + rect.width && p.y < rect.y + rect.height;
-}
-
-DrawablePoint drawablePointOf(ScreenPoint point, const OutputRect& rect) {
-  return {rect.x + double(point.x) * rect.width / screenWidth,
-          rect.y + double(point.y) * rect.height / screenHeight};
 }
 
 }  // namespace zomp::sdl

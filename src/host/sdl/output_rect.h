@@ -1,7 +1,8 @@
 #pragma once
-// Where the 640 x 480 screen lies in the window: square pixels, 4:3 kept, the largest integer
-// scale that fits with black bars around, or scaled down to fit a smaller window. Presentation
-// and the mouse both go through this one rectangle.
+// Where the 640 x 480 screen lies in the window, 4:3 kept, in one of two ways: crisp, the
+// largest whole scale that fits with black bars around (scaled down to fit a smaller window);
+// or filled, as large as the window allows. Presentation and the mouse both go through this
+// one rectangle.
 
 namespace zomp::sdl {
 
@@ -18,7 +19,12 @@ struct OutputRect {
   int height = 0;
 };
 
-OutputRect outputRect(Size drawable);
+enum class ScaleMode {
+  crisp,   // square pixels, whole multiples only
+  smooth,  // fills the window: the next whole multiple, then smoothly down ("sharp bilinear")
+};
+
+OutputRect outputRect(Size drawable, ScaleMode mode = ScaleMode::crisp);
 
 // The largest integer multiple of 640 x 480 that fits about 90 % of the usable desktop; a
 // desktop too small for 640 x 480 gets the 4:3 window that fits that share of it.
@@ -27,19 +33,16 @@ Size firstWindowSize(Size usableDesktop);
 struct ScreenPoint {
   int x = 0;
   int y = 0;
+
+  bool operator==(const ScreenPoint&) const = default;
 };
 
 // A point of the window (in window coordinates) on the screen, clamped to 0-639 and 0-479.
-ScreenPoint screenPointAt(double windowX, double windowY, Size window, Size drawable);
+ScreenPoint screenPointAt(double windowX, double windowY, Size window, Size drawable,
+                          ScaleMode mode = ScaleMode::crisp);
 
 // True when the window point lies on the screen rather than on the black bars.
-bool overScreen(double windowX, double windowY, Size window, Size drawable);
-
-// The drawable pixel where a screen pixel's top-left corner is shown.
-struct DrawablePoint {
-  double x = 0;
-  double y = 0;
-};
-DrawablePoint drawablePointOf(ScreenPoint point, const OutputRect& rect);
+bool overScreen(double windowX, double windowY, Size window, Size drawable,
+                ScaleMode mode = ScaleMode::crisp);
 
 }  // namespace zomp::sdl

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <thread>
 #include <utility>
 
 #include "frame/cp866.h"
@@ -16,7 +15,9 @@
 #include "frame/program_exit.h"
 #include "frame/version.h"
 #include "host/sdl/arrow_cursor.h"
+#include "host/sdl/console_picture.h"
 #include "host/sdl/key_translation.h"
+#include "host/sdl/screen_changes.h"
 #include "host/sdl/stop_signals.h"
 
 namespace zomp::sdl {
@@ -25,16 +26,20 @@ namespace {
 // The title bar names the game and its version.
 const std::string windowTitleText = "Сортировщик ZOMP " + std::string(gameVersion);
 const char* const windowTitle = windowTitleText.c_str();
-// A busy wait of the program sleeps this long at every question that brings nothing new:
-// the game loop asks the mouse and the keyboard once each a pass, so a quiet pass takes
-// about twice this long and its timers are still served within a hundredth of a second.
-constexpr auto idleSleep = std::chrono::milliseconds(3);
-constexpr auto pumpInterval = std::chrono::microseconds(500);
 constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 
 std::uint32_t argb(const Rgb& colour) {
   return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
          colour.blue;
+}
+
+const Scaler::Colours& colours() {
+  static const Scaler::Colours table = [] {
+    Scaler::Colours result{};
+    for (std::size_t i = 0; i < result.size(); ++i) result[i] = argb(standardPalette[i]);
+    return result;
+  }();
+  return table;
 }
 
 int buttonBit(std::uint8_t sdlButton) {
@@ -77,40 +82,43 @@ long long localMillisecondsNow() {
   return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + sinceSecond;
 }
 
-TextureHandle makeArrow(SDL_Renderer* renderer) {
-  std::vector<std::uint32_t> pixels(arrowWidth * arrowHeight, 0);
-  for (int y = 0; y < arrowHeight; ++y) {
-    for (int x = 0; x < arrowWidth; ++x) {
-      const char c = arrowRows[y][x];
-      if (c == 'X') pixels[y * arrowWidth + x] = argb(standardPalette[0]);
-      if (c == 'o') pixels[y * arrowWidth + x] = argb(standardPalette[15]);
-    }
+// The screen pixels the arrow covers with its tip at `tip`.
+PixelRect arrowArea(const std::optional<ScreenPoint>& tip) {
+  if (!tip) return {};
+  return {tip->x, tip->y, std::min(tip->x + arrowWidth, screenWidth),
+          std::min(tip->y + arrowHeight, screenHeight)};
+}
+
+void copyArea(const std::uint8_t* from, std::uint8_t* to, const PixelRect& area) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::size_t at = std::size_t(y) * screenWidth + area.left;
+    std::copy(from + at, from + at + (area.right - area.left), to + at);
   }
-  TextureHandle arrow(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STATIC, arrowWidth, arrowHeight));
-  if (arrow) {
-    SDL_UpdateTexture(arrow.get(), nullptr, pixels.data(), arrowWidth * 4);
-    SDL_SetTextureBlendMode(arrow.get(), SDL_BLENDMODE_BLEND);
-  }
-  return arrow;
+}
+
+bool isXrgb(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 &&
+         format.Bmask == 0xFF;
 }
 
 }  // namespace
 
 SdlHost::SdlHost()
-    : pixels_(screenWidth * screenHeight),
-      clockAnchor_(Clock::now()),
+    : clockAnchor_(Clock::now()),
       anchorMilliseconds_(localMillisecondsNow()),
       title_(windowTitle) {}
 
 SdlHost::~SdlHost() {
   stopGraphics();
-  SDL_Quit();  // whatever else SDL started on the way, such as the message box
+  SDL_Quit();  // whatever else SDL started on the way
 }
 
-std::string SdlHost::startGraphics() {
+std::string SdlHost::openWindow() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our own handlers save the table first
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's own pixels, sent to the display a changed rectangle at a time: through
+  // OpenGL instead (Mesa's software rasteriser where there is no GPU) every present would
+  // cost the whole window. The environment variable of the same name still overrides this.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   video_ = std::make_unique<VideoSubsystem>();
   if (!video_->ok()) {
     const std::string problem = std::string("no display could be opened: ") + SDL_GetError();
@@ -122,67 +130,89 @@ std::string SdlHost::startGraphics() {
     return "no display was found (set DISPLAY or WAYLAND_DISPLAY, or start the game on a desktop)";
   }
 
+  settingsFile_ = settingsFile();
+  const LoadedSettings loaded = loadSettings(settingsFile_);
+  if (!loaded.problem.empty()) {
+    std::cerr << "zomp: the settings file " << settingsFile_.string() << " is damaged ("
+              << loaded.problem << "); the defaults are used\n";
+  }
+  settings_ = loaded.settings;
+
   SDL_Rect usable{0, 0, screenWidth, screenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const Size size = firstWindowSize({usable.w, usable.h});
+  Size size = settings_.windowSize.value_or(firstWindowSize({usable.w, usable.h}));
+  size = {std::min(size.width, std::max(usable.w, screenWidth)),
+          std::min(size.height, std::max(usable.h, screenHeight))};
+  settings_.windowSize = size;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 size.width, size.height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) {
+                                 size.width, size.height, flags));
+  if (!window_ || !SDL_GetWindowSurface(window_.get())) {
     const std::string problem = std::string("the window could not be opened: ") + SDL_GetError();
     stopGraphics();
     return problem;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (renderer_) {
-    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight));
-  }
-  if (frame_) arrow_ = makeArrow(renderer_.get());
-  if (!arrow_) {
-    const std::string problem = std::string("the screen could not be drawn: ") + SDL_GetError();
-    stopGraphics();
-    return problem;
-  }
-
+  link_.attach(window_.get());
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 &&
       mode.refresh_rate > 0) {
     refreshPeriod_ = std::chrono::microseconds(1'000'000 / mode.refresh_rate);
   }
-  SDL_StartTextInput();
   systemCursorShown_ = true;
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   mouseX_ = x;
   mouseY_ = y;
-  uploadedVersion_ = ~std::uint64_t{0};
-  uploadAll_ = true;
-  redrawNeeded_ = true;
+  presentedVersion_ = ~std::uint64_t{0};
+  presentedArrow_.reset();
+  pumpOwed_ = true;
+  relayout();
+  return {};
+}
+
+std::string SdlHost::startGraphics() {
+  const std::string problem = openWindow();
+  if (!problem.empty()) return problem;
+  SDL_StartTextInput();
   present();
   return {};
 }
 
 void SdlHost::stopGraphics() {
-  arrow_.reset();
-  frame_.reset();
-  renderer_.reset();
+  if (window_) keepSettings();
+  link_.detach();
+  paintedSurface_ = nullptr;
   window_.reset();
   video_.reset();
 }
 
-Size SdlHost::windowSize() const {
-  Size size;
-  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
-  return size;
+void SdlHost::keepSettings() {
+  if (settingsFile_.empty()) return;  // no home folder to keep them in
+  const std::string problem = saveSettings(settingsFile_, settings_);
+  if (!problem.empty()) std::cerr << "zomp: the window settings are not kept: " << problem << '\n';
 }
 
-Size SdlHost::drawableSize() const {
-  Size size;
-  if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) {
-    return windowSize();
+void SdlHost::relayout() {
+  if (!window_) return;
+  Size pixels;
+  SDL_GetWindowSizeInPixels(window_.get(), &pixels.width, &pixels.height);
+  SDL_GetWindowSize(window_.get(), &windowPoints_.width, &windowPoints_.height);
+  // The display server's own size wins: without a window manager to grant it, full screen
+  // leaves the window as it was while SDL takes it for the whole desktop.
+  if (const std::optional<Size> real = link_.windowSize();
+      real && (real->width != windowPoints_.width || real->height != windowPoints_.height)) {
+    pixels = windowPoints_ = *real;
   }
-  return size;
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
+    pixels = {std::min(pixels.width, surface->w), std::min(pixels.height, surface->h)};
+  }
+  if (pixels.width != scaler_.window().width || pixels.height != scaler_.window().height ||
+      settings_.scaling != scaler_.mode()) {
+    scaler_ = Scaler(pixels, settings_.scaling);
+  }
+  repaintAll_ = true;
+  updateSystemCursor();
 }
 
 void SdlHost::setTitleNote(const std::string& note) {
@@ -193,7 +223,12 @@ void SdlHost::setTitleNote(const std::string& note) {
 ScreenPoint SdlHost::mouseOnScreen() const {
   if (pointer_) return *pointer_;
   if (!window_) return {};
-  return screenPointAt(mouseX_, mouseY_, windowSize(), drawableSize());
+  return screenPointAt(mouseX_, mouseY_, windowPoints_, scaler_.window(), settings_.scaling);
+}
+
+std::optional<ScreenPoint> SdlHost::arrowNow() const {
+  if (!cursorVisible_ || !window_) return std::nullopt;
+  return mouseOnScreen();
 }
 
 void SdlHost::endIfAsked() {
@@ -202,28 +237,54 @@ void SdlHost::endIfAsked() {
   endProgramNow();
 }
 
-bool SdlHost::pump() {
-  bool news = false;
-  // Questions that follow each other within a fraction of a millisecond share one look at
-  // the event queue: asking the display server costs more than the answer is worth.
-  const auto now = Clock::now();
-  if (video_ && now - lastPump_ >= pumpInterval) {
-    lastPump_ = now;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      handle(event);
-      news = true;
-    }
+bool SdlHost::takeEvents() {
+  if (!video_) return false;
+  // Asking SDL to look costs more than the answer is worth while the display connection has
+  // nothing to read and SDL holds no event of its own making.
+  if (!pumpOwed_ && !link_.mayHaveNews() &&
+      SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+    return false;
   }
-  endIfAsked();
-  presentIfDue();
+  pumpOwed_ = false;
+  bool news = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    handle(event);
+    news = true;
+  }
   return news;
 }
 
-void SdlHost::idle(bool news) {
+SdlHost::Clock::time_point SdlHost::nextHundredth() const {
+  const long long elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clockAnchor_).count();
+  const long long next = ((anchorMilliseconds_ + elapsed) / 10 + 1) * 10;
+  return clockAnchor_ + std::chrono::milliseconds(next - anchorMilliseconds_);
+}
+
+bool SdlHost::question() {
+  // A hundredth that began since the last question may have made deadlines due that the
+  // game tests elsewhere in its pass: it gets one more question's stretch awake to see them.
+  const int hundredth = hundredthsSinceMidnight();
+  const bool newHundredth = hundredth != questionHundredth_;
+  questionHundredth_ = hundredth;
+  const bool news = takeEvents();
+  endIfAsked();
   const bool drawn = screen.version != polledVersion_;
   polledVersion_ = screen.version;
-  if (!news && !drawn) std::this_thread::sleep_for(idleSleep);
+  const auto now = Clock::now();
+  if (drawn && !drawingSince_) drawingSince_ = now;
+  // The game asks between drawing steps too: what one pass draws goes out together, at the
+  // first question after which nothing more was drawn (or when drawing goes on and on).
+  if (!drawn || now - *drawingSince_ >= refreshPeriod_) presentIfDue();
+  if (!news && !drawn && !newHundredth && video_) {
+    // Nothing the game can be told changes before the clock's next hundredth, unless the
+    // display sends news.
+    Clock::time_point until = nextHundredth();
+    if (presentOwed()) until = std::min(until, lastPresent_ + refreshPeriod_);
+    link_.waitUntil(until);
+  }
+  return news;
 }
 
 void SdlHost::handle(const SDL_Event& event) {
@@ -234,10 +295,12 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: buttons_.releaseAll(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_EXPOSED:
-          redrawNeeded_ = true;
-          updateSystemCursor();
+          if (window_ && !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) {
+            settings_.windowSize = Size{event.window.data1, event.window.data2};
+          }
+          relayout();
           break;
+        case SDL_WINDOWEVENT_EXPOSED: repaintAll_ = true; break;
         default: break;
       }
       break;
@@ -263,6 +326,8 @@ void SdlHost::handle(const SDL_Event& event) {
       const KeyDown down = translateKeyDown(event.key.keysym.scancode, event.key.keysym.mod);
       if (down.kind == KeyDown::Kind::toggleFullscreen) {
         if (!event.key.repeat) toggleFullscreen();
+      } else if (down.kind == KeyDown::Kind::toggleScaling) {
+        if (!event.key.repeat) toggleScaling();
       } else if (down.kind == KeyDown::Kind::key) {
         keys_.push(down.codes);
         swallowText_ = down.altLetter;
@@ -280,94 +345,120 @@ void SdlHost::handle(const SDL_Event& event) {
 }
 
 void SdlHost::toggleFullscreen() {
-  const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  redrawNeeded_ = true;
+  if (!window_) return;
+  settings_.fullscreen = !settings_.fullscreen;
+  SDL_SetWindowFullscreen(window_.get(), settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  pumpOwed_ = true;  // SDL may have read the display's answer already
+  relayout();
+  keepSettings();
+}
+
+void SdlHost::toggleScaling() {
+  settings_.scaling = settings_.scaling == ScaleMode::crisp ? ScaleMode::smooth : ScaleMode::crisp;
+  relayout();
+  keepSettings();
 }
 
 void SdlHost::updateSystemCursor() {
   if (!window_) return;
-  const bool shown = !overScreen(mouseX_, mouseY_, windowSize(), drawableSize());
+  const bool shown =
+      !overScreen(mouseX_, mouseY_, windowPoints_, scaler_.window(), settings_.scaling);
   if (shown == systemCursorShown_) return;
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
   systemCursorShown_ = shown;
 }
 
+bool SdlHost::presentOwed() const {
+  return window_ &&
+         (repaintAll_ || screen.version != presentedVersion_ || arrowNow() != presentedArrow_);
+}
+
 void SdlHost::presentIfDue() {
-  if (!window_) return;
-  bool cursorMoved = false;
-  if (cursorVisible_ && presentedCursorVisible_) {
-    const ScreenPoint p = mouseOnScreen();
-    cursorMoved = p.x != presentedCursor_.x || p.y != presentedCursor_.y;
-  }
-  const bool changed = redrawNeeded_ || screen.version != uploadedVersion_ ||
-                       cursorVisible_ != presentedCursorVisible_ || cursorMoved;
-  if (!changed || Clock::now() - lastPresent_ < refreshPeriod_) return;
+  if (!presentOwed() || Clock::now() - lastPresent_ < refreshPeriod_) return;
   present();
 }
 
-void SdlHost::upload() {
-  // Only the rows that changed since the last upload travel to the texture.
-  const auto row = [](const auto& pixels, int y) { return pixels.data() + y * screenWidth; };
-  int first = 0, last = screenHeight - 1;
-  if (!uploadAll_) {
-    while (first < screenHeight &&
-           std::equal(row(screen.pixels, first), row(screen.pixels, first) + screenWidth,
-                      row(uploaded_, first))) {
-      ++first;
-    }
-    while (last > first &&
-           std::equal(row(screen.pixels, last), row(screen.pixels, last) + screenWidth,
-                      row(uploaded_, last))) {
-      --last;
-    }
-  }
-  if (first <= last) {
-    static const auto colours = [] {
-      std::array<std::uint32_t, 16> table{};
-      for (std::size_t i = 0; i < table.size(); ++i) table[i] = argb(standardPalette[i]);
-      return table;
-    }();
-    const std::size_t begin = std::size_t(first) * screenWidth;
-    const std::size_t end = std::size_t(last + 1) * screenWidth;
-    for (std::size_t i = begin; i < end; ++i) pixels_[i] = colours[screen.pixels[i] & 15];
-    std::copy(screen.pixels.begin() + begin, screen.pixels.begin() + end,
-              uploaded_.begin() + begin);
-    const SDL_Rect rows{0, first, screenWidth, last - first + 1};
-    SDL_UpdateTexture(frame_.get(), &rows, pixels_.data() + begin, screenWidth * 4);
-  }
-  uploadAll_ = false;
-  uploadedVersion_ = screen.version;
-}
-
 void SdlHost::present() {
-  if (screen.version != uploadedVersion_) upload();
-  SDL_Renderer* renderer = renderer_.get();
-  const OutputRect rect = outputRect(drawableSize());
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-  SDL_RenderCopy(renderer, frame_.get(), nullptr, &target);
-  const ScreenPoint cursor = mouseOnScreen();
-  if (cursorVisible_) {
-    const DrawablePoint at = drawablePointOf(cursor, rect);
-    const double scale = double(rect.width) / screenWidth;
-    const SDL_FRect arrow{float(at.x), float(at.y), float(arrowWidth * scale),
-                          float(arrowHeight * scale)};
-    SDL_RenderCopyF(renderer, arrow_.get(), nullptr, &arrow);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) return;
+  if (surface != paintedSurface_) {  // a new surface holds nothing yet
+    paintedSurface_ = surface;
+    relayout();
   }
-  SDL_RenderPresent(renderer);
+  const std::optional<ScreenPoint> arrow = arrowNow();
+  std::vector<PixelRect> areas;
+  if (repaintAll_) {
+    presented_ = screen.pixels;
+    areas.push_back({0, 0, screenWidth, screenHeight});
+  } else {
+    if (screen.version != presentedVersion_) {
+      areas = changedAreas(screen.pixels.data(), presented_.data());
+      for (const PixelRect& area : areas) copyArea(screen.pixels.data(), presented_.data(), area);
+    }
+    if (arrow != presentedArrow_) {
+      for (const PixelRect& area : {arrowArea(presentedArrow_), arrowArea(arrow)}) {
+        if (!area.empty()) areas.push_back(area);
+      }
+    }
+  }
+  // What is shown: the screen with the arrow over it.
+  for (const PixelRect& area : areas) copyArea(presented_.data(), shown_.data(), area);
+  if (arrow) {
+    const PixelRect area = arrowArea(arrow);
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        const char c = arrowRows[y - arrow->y][x - arrow->x];
+        if (c != '.') shown_[y * screenWidth + x] = c == 'X' ? 0 : 15;
+      }
+    }
+  }
+
+  const bool direct = isXrgb(*surface->format);
+  const int pitch = direct ? surface->pitch / 4 : scaler_.window().width;
+  if (!direct) shadow_.resize(std::size_t(pitch) * scaler_.window().height);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  auto* out = direct ? static_cast<std::uint32_t*>(surface->pixels) : shadow_.data();
+  std::vector<SDL_Rect> sent;
+  const auto send = [&](const PixelRect& r) {
+    if (r.empty()) return;
+    if (!direct) {
+      SDL_ConvertPixels(r.right - r.left, r.bottom - r.top, SDL_PIXELFORMAT_ARGB8888,
+                        out + std::size_t(r.top) * pitch + r.left, pitch * 4,
+                        surface->format->format,
+                        static_cast<std::uint8_t*>(surface->pixels) + r.top * surface->pitch +
+                            r.left * surface->format->BytesPerPixel,
+                        surface->pitch);
+    }
+    sent.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+  };
+  if (repaintAll_) {
+    // The black bars are drawn only here, when the layout is new.
+    const Size size = scaler_.window();
+    for (int y = 0; y < size.height; ++y) {
+      std::fill_n(out + std::size_t(y) * pitch, size.width, colours()[0]);
+    }
+    scaler_.paint(shown_.data(), colours(), {0, 0, size.width, size.height}, out, pitch);
+    send({0, 0, size.width, size.height});
+  } else {
+    for (const PixelRect& area : areas) {
+      const PixelRect shownArea = scaler_.shownArea(area);
+      scaler_.paint(shown_.data(), colours(), shownArea, out, pitch);
+      send(shownArea);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), sent.data(), int(sent.size()));
+  pumpOwed_ = true;  // waiting for the display may have read its events
   lastPresent_ = Clock::now();
-  presentedCursor_ = cursor;
-  presentedCursorVisible_ = cursorVisible_;
-  redrawNeeded_ = false;
+  presentedVersion_ = screen.version;
+  presentedArrow_ = arrow;
+  repaintAll_ = false;
+  drawingSince_.reset();
 }
 
 bool SdlHost::keyWaiting() {
-  const bool news = pump();
-  const bool waiting = !keys_.empty();
-  idle(news);  // a key left waiting is no news: asking again and again must not spin
-  return waiting;
+  question();  // a key left waiting is no news: asking again and again must not spin
+  return !keys_.empty();
 }
 
 std::uint8_t SdlHost::takeKey() {
@@ -380,8 +471,7 @@ void SdlHost::resetMouse() {
 }
 
 MouseState SdlHost::readMouse() {
-  const bool news = pump();
-  idle(news);
+  question();
   const ScreenPoint at = mouseOnScreen();
   return {buttons_.query(), at.x, at.y};
 }
@@ -404,32 +494,54 @@ void SdlHost::pictureRowDrawn(int pixels) {
 }
 
 void SdlHost::delay(int milliseconds) {
+  // A pause of the program: what it drew before goes out, and the whole pause is slept.
   const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
-    pump();
-    const auto left = end - Clock::now();
-    if (left <= Clock::duration::zero()) return;
-    std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(2)));
+    takeEvents();
+    endIfAsked();
+    presentIfDue();
+    polledVersion_ = screen.version;
+    if (Clock::now() >= end) return;
+    Clock::time_point until = end;
+    if (presentOwed()) until = std::min(until, lastPresent_ + refreshPeriod_);
+    if (video_) {
+      link_.waitUntil(until);
+    } else {
+      SDL_Delay(static_cast<Uint32>(
+          std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count()));
+    }
   }
 }
 
 void SdlHost::writeConsoleLine(std::string_view text) {
-  const std::string line = fromCp866(text);
-  std::cout << line << '\n' << std::flush;
-  consoleLines_.push_back(line);
+  std::cout << fromCp866(text) << '\n' << std::flush;
+  consoleLines_.emplace_back(text);
 }
 
 void SdlHost::readConsoleLine() {
   std::cout << std::flush;
   if (!isatty(STDOUT_FILENO) && !consoleLines_.empty()) {
-    // Started from a desktop rather than a terminal: nobody would see the lines.
-    std::string message;
-    for (const std::string& line : consoleLines_) message += line + '\n';
-    // The box waits for its button out of our reach; nothing needs saving yet, so a stop
-    // signal may end the program right there.
-    endAtOnceOnStop(true);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, windowTitle, message.c_str(), nullptr);
-    endAtOnceOnStop(false);
+    // Started from a desktop rather than a terminal: nobody would see the lines. They go to
+    // standard error for a log, and into a window in the game's own font, which can show
+    // every letter whatever fonts the desktop has.
+    for (const std::string& line : consoleLines_) std::cerr << fromCp866(line) << '\n';
+    std::cerr << std::flush;
+    if (openWindow().empty()) {
+      drawConsoleLines(screen, consoleLines_);
+      consoleLines_.clear();
+      keys_ = KeyBuffer{};
+      while (keys_.empty() || keys_.take() != 13) {
+        takeEvents();
+        endIfAsked();  // closing the window or a stop signal ends the program here
+        presentIfDue();
+        link_.waitUntil(presentOwed() ? lastPresent_ + refreshPeriod_
+                                      : Clock::now() + std::chrono::milliseconds(100));
+      }
+      stopGraphics();
+      screen.pixels.fill(0);
+      ++screen.version;
+      return;
+    }
   }
   consoleLines_.clear();
   for (;;) {

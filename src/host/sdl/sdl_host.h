@@ -1,18 +1,25 @@
 #pragma once
-// The desktop machine: a resizable window with crisp pixels, the mouse and keyboard of the
-// desktop in the PC's terms, a clock from a monotonic source, and the terminal as console.
+// The desktop machine: a resizable window that shows the screen crisp or smoothly filled, the
+// mouse and keyboard of the desktop in the PC's terms, a clock from a monotonic source, and
+// the terminal as console. Only what changed on the screen is scaled and sent to the display,
+// once the game has finished drawing; between the game clock's hundredths the program sleeps
+// unless the display has news.
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/host.h"
+#include "host/sdl/display_link.h"
 #include "host/sdl/key_buffer.h"
 #include "host/sdl/output_rect.h"
 #include "host/sdl/press_latch.h"
+#include "host/sdl/scaler.h"
 #include "host/sdl/sdl_handles.h"
+#include "host/sdl/window_settings.h"
 
 namespace zomp::sdl {
 
@@ -35,6 +42,11 @@ class SdlHost : public Host {
   void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
 
+  // The window, its scaling mode and where the screen lies in it (for tests).
+  SDL_Window* window() const { return window_.get(); }
+  ScaleMode scaleMode() const { return settings_.scaling; }
+  OutputRect outputArea() const { return scaler_.rect(); }
+
   // For a replay: a note after the window's title, and the recorded pointer shown in place
   // of the desktop's.
   void setTitleNote(const std::string& note);
@@ -43,41 +55,52 @@ class SdlHost : public Host {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Takes every waiting event, ends the program when asked to, presents when due; true when
-  // anything arrived.
-  bool pump();
+  std::string openWindow();
+  // One question of the game (mouse or keyboard): takes the display's news, presents once
+  // the game has finished drawing, and sleeps while nothing can change. True when anything
+  // arrived.
+  bool question();
+  bool takeEvents();
   void handle(const SDL_Event& event);
   void endIfAsked();
-  // After a question that brought nothing new: now and then a short sleep, so that a busy
-  // wait costs no core.
-  void idle(bool news);
+  Clock::time_point nextHundredth() const;
+  bool presentOwed() const;
   void presentIfDue();
   void present();
-  void upload();
+  void relayout();
   void toggleFullscreen();
+  void toggleScaling();
+  void keepSettings();
   void updateSystemCursor();
-  Size windowSize() const;
-  Size drawableSize() const;
+  std::optional<ScreenPoint> arrowNow() const;
   ScreenPoint mouseOnScreen() const;
 
   std::unique_ptr<VideoSubsystem> video_;
   WindowHandle window_;
-  RendererHandle renderer_;
-  TextureHandle frame_;
-  TextureHandle arrow_;
-  std::vector<std::uint32_t> pixels_;                                // the screen in colours
-  std::array<std::uint8_t, screenWidth * screenHeight> uploaded_{};  // what the texture holds
-  bool uploadAll_ = true;
+  DisplayLink link_;
 
-  std::uint64_t uploadedVersion_ = ~std::uint64_t{0};
+  std::filesystem::path settingsFile_;
+  WindowSettings settings_;
+
+  // The layout: the window's size in its own coordinates (those of the mouse) and the scaler
+  // for its pixels.
+  Size windowPoints_;
+  Scaler scaler_;
+  SDL_Surface* paintedSurface_ = nullptr;
+  bool repaintAll_ = true;             // the layout changed or the window lost its content
+  std::vector<std::uint32_t> shadow_;  // for a window whose pixels are not 32-bit RGB
+
+  std::array<std::uint8_t, screenWidth * screenHeight> presented_{};  // the screen last shown
+  std::array<std::uint8_t, screenWidth * screenHeight> shown_{};      // and with the arrow
+  std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  std::optional<ScreenPoint> presentedArrow_;
   std::uint64_t polledVersion_ = 0;
-  bool redrawNeeded_ = true;
+  int questionHundredth_ = -1;                     // the clock at the last question
+  std::optional<Clock::time_point> drawingSince_;  // drawing not yet presented began then
+  bool pumpOwed_ = true;
   bool systemCursorShown_ = true;
   bool cursorVisible_ = false;
-  bool presentedCursorVisible_ = false;
-  ScreenPoint presentedCursor_{-1, -1};
   Clock::time_point lastPresent_{};
-  Clock::time_point lastPump_{};
   Clock::duration refreshPeriod_ = std::chrono::microseconds(16667);
 
   PressLatch buttons_;
@@ -92,7 +115,7 @@ class SdlHost : public Host {
   Clock::time_point clockAnchor_;
   long long anchorMilliseconds_ = 0;  // local time of day at the anchor
 
-  std::vector<std::string> consoleLines_;  // UTF-8, for the message box
+  std::vector<std::string> consoleLines_;  // code page 866, for the message in the window
 
   std::string title_;
   std::optional<ScreenPoint> pointer_;

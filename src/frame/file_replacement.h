@@ -1,0 +1,29 @@
+#pragma once
+// Writing a file anew so that it is never torn: the new text goes to a temporary file beside
+// the old one ("best.tmp" for "best.dta"), which takes the old one's name, mode and owner once
+// it is whole on the disk. Through a symbolic link the file replaced is the link's target, and
+// the link stays. Where no file can be made beside it, the old file is rewritten in place
+// instead: still saved, but no longer in one step.
+#include <string>
+#include <string_view>
+
+namespace zomp {
+
+struct ReplacementStart {
+  int fd = -1;            // where the new text goes; -1 when a call failed
+  std::string target;     // the file that the new text replaces
+  std::string temporary;  // the file beside it; empty when the target is rewritten in place
+  int error = 0;          // the errno of the call that failed
+  std::string where;      // what that call did, in words ("creating best.tmp")
+  std::string_view kind;  // what stood in the target's place when it was no regular file
+};
+
+// Checks that the old file, if any, could be rewritten in place (a regular file open for
+// writing; the check changes nothing), then opens the temporary file, truncated, with the old
+// file's mode and owner.
+// `file` is the entry found for the name the caller asked for. The temporary file has one fixed
+// name, the asked name's with the extension ".tmp" ("best.tmp"), so that every later save
+// takes over what an interrupted one left.
+ReplacementStart startReplacement(const std::string& file, const std::string& asked);
+
+}  // namespace zomp
