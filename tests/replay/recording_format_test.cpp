@@ -119,6 +119,8 @@ TEST(RecordingFormat, ADamagedTextNamesItsLine) {
       {replaced("from 7", "from 0"), "line 5: '0' is no start question"},
       {replaced("events 7", "events 9"), "line 14: the footer comes after 7 events; the header "},
       {replaced("events 7", "events 5"), "line 12: expected the footer 'end …' after 5 events"},
+      // A count that no file could hold is read as far as lines follow, claiming no memory.
+      {replaced("events 7", "events 89478485"), "line 14: the footer comes after 7 events"},
       {replaced("0m1,375,285", "0m1,375"), "line 8: a mouse event needs buttons,x,y"},
       {replaced("0m1,375,285", "0m9,375,285"), "line 8: '9' is no button mask"},
       {replaced("1k27", "1k256"), "line 11: '256' is no key code"},
@@ -132,6 +134,10 @@ TEST(RecordingFormat, ADamagedTextNamesItsLine) {
       {replaced(" asked ", " quit "), "line 14: 'quit' is neither exit nor asked"},
       {replaced(" level 2", " level"), "line 14: the footer reads"},
       {replaced("state {", "stats {"), "line 15: only the state may follow the footer"},
+      {replaced(":12}\n", ":1"), "line 15: the state is no JSON object"},
+      {replaced("{\"score\":12}", "[12]"), "line 15: the state is no JSON object"},
+      {replaced("from 7", "from 43"),
+       "line 14: the game begins at question 43, after the footer's 41"},
       {good + "more\n", "line 16: nothing may follow"},
   };
   for (const auto& c : cases) {

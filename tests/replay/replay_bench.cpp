@@ -1,5 +1,6 @@
 // Benchmark, by hand (make bench): how fast the scripted machine replays a recording, in
-// seconds of play per second of the wall clock, and how large recordings are per minute.
+// seconds of play per second of the wall clock, and how large recordings are per minute, made
+// on the scripted machine and (under a virtual X server) in the window.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,12 @@
 #include "host/replay/recording.h"
 #include "plain_pictures.h"
 #include "support/temp_dir.h"
+#ifdef ZOMP_PROGRAM
+#include <signal.h>
+
+#include "game_process.h"
+#include "virtual_display.h"
+#endif
 
 namespace {
 
@@ -56,6 +63,48 @@ void row(const char* name, const fs::path& file, double replaySeconds) {
   std::printf("\n");
 }
 
+#ifdef ZOMP_PROGRAM
+// A minute of play in the window under a virtual X server, recorded: the pointer glides over
+// the wheels and turns one every 0.4 s or so, Space now and then. Mouse moves and the clock's
+// hundredths are what a window recording is mostly made of. False when no X server starts.
+bool recordWindowMinute(const fs::path& folder, const fs::path& file) {
+  using namespace zomp::testing;
+  using std::chrono::milliseconds;
+  VirtualDisplay display;
+  if (!display.started()) return false;
+  const fs::path launcher = folder / "launch.sh";
+  std::FILE* out = std::fopen(launcher.c_str(), "w");
+  std::fprintf(out, "#!/bin/sh\nexec '%s' --record '%s'\n", ZOMP_PROGRAM, file.c_str());
+  std::fclose(out);
+  fs::permissions(launcher, fs::perms::owner_all);
+  GameProcess game(folder,
+                   {{"DISPLAY", display.name()},
+                    {"WAYLAND_DISPLAY", ""},
+                    {"SDL_VIDEODRIVER", ""},
+                    {"SDL_RENDER_DRIVER", "software"}},
+                   launcher);
+  std::optional<GameView> view;
+  if (!eventually([&] { return (view = display.findGameWindow()).has_value(); })) return false;
+  usleepFor(milliseconds(1500));  // the title builds up
+  display.click(*view, 375, 285);
+  usleepFor(milliseconds(2500));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (int turn = 0; std::chrono::steady_clock::now() < end; ++turn) {
+    const int x = 240 + 80 * (turn % 3);
+    for (int step = 0; step < 5; ++step) {
+      display.run("xdotool mousemove " + std::to_string(view->screenX(x - 20 + 8 * step)) + " " +
+                  std::to_string(view->screenY(230 + 4 * step)));
+      usleepFor(milliseconds(50));
+    }
+    display.run("xdotool click " + std::to_string(turn % 2 ? 3 : 1));
+    usleepFor(milliseconds(100));
+    if (turn % 40 == 39) display.key("space");
+  }
+  game.signal(SIGTERM);
+  return game.waitForExit(milliseconds(10'000)).has_value() && fs::exists(file);
+}
+#endif
+
 }  // namespace
 
 int main() {
@@ -68,7 +117,7 @@ int main() {
     std::fclose(table);
   }
   const std::string script = "'" ZOMP_SCRIPT "'";
-  std::printf("Replays on the scripted machine\n");
+  std::printf("Recordings: their size, and how fast the scripted machine replays them\n");
   std::printf("%-26s %10s %8s %12s %12s %11s %11s %8s\n", "recording", "played", "events", "file",
               "as text", "per minute", "replay", "speed");
   for (const int minutes : {1, 10}) {
@@ -88,6 +137,22 @@ int main() {
         secondsOf(script + " --replay '" + entry.path().string() + "' > /dev/null 2>&1");
     row(("fixture " + entry.path().stem().string()).c_str(), entry.path(), replay);
   }
-  std::printf("(a replay that ends with the program's end includes the table's save to disk)\n");
+#ifdef ZOMP_PROGRAM
+  {
+    // The window's own pictures: a folder of its own.
+    zomp::testing::TempDir window;
+    window.copyGameData();
+    if (recordWindowMinute(window.path(), window.path() / "window.zrp")) {
+      const double replay = secondsOf("cd '" + window.path().string() + "' && " + script +
+                                      " --replay window.zrp > /dev/null 2>&1");
+      row("1 min of play, window", window.path() / "window.zrp", replay);
+    } else {
+      std::printf("%-26s (no virtual X server: not measured)\n", "1 min of play, window");
+    }
+  }
+#endif
+  std::printf(
+      "(a replay that ends with the program's end includes the table's save to disk;\n"
+      " the budget is 200 KB for ten minutes of play)\n");
   return 0;
 }

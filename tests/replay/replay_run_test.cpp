@@ -2,12 +2,16 @@
 // fresh ones against the run that made them, and the games the recorder finds in a session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "file_text.h"
 #include "frame/startup.h"
+#include "game/board_variables.h"
+#include "host/replay/game_watch.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
@@ -36,11 +40,19 @@ class ReplayRun : public ::testing::Test {
     out.close();
     table = fileText(dir.path() / "best.dta");
   }
+  // A table unlike the one the recordings carry, so that a replay writing it would show.
+  void writeOtherTable() {
+    std::ofstream out(dir.path() / "best.dta", std::ios::binary);
+    for (int place = 0; place < 10; ++place) out << "ann\r\n" << 900 - place << "\r\n";
+    out.close();
+    table = fileText(dir.path() / "best.dta");
+  }
   TempDir dir;
   std::string table;
 };
 
 TEST_F(ReplayRun, EveryCommittedRecordingEndsAsItsFooterSays) {
+  writeOtherTable();
   int count = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(ZOMP_REPLAY_FIXTURES)) {
     if (entry.path().extension() != ".zrp") continue;
@@ -54,6 +66,83 @@ TEST_F(ReplayRun, EveryCommittedRecordingEndsAsItsFooterSays) {
   }
   EXPECT_GE(count, 3);
   EXPECT_EQ(fileText(dir.path() / "best.dta"), table) << "a replay wrote the player's table";
+}
+
+// Between the program and the player: passes every call on and looks at the board at each
+// question, as any host may.
+class FixtureWatch : public Host {
+ public:
+  explicit FixtureWatch(Host& inner) : inner_(inner) {}
+  bool lost = false, leftStoreUsed = false, rightStoreUsed = false;
+
+  std::string startGraphics() override { return pass().startGraphics(); }
+  void stopGraphics() override { pass().stopGraphics(); }
+  void pictureRowDrawn(int pixels) override { look().pictureRowDrawn(pixels); }
+  bool keyWaiting() override { return look().keyWaiting(); }
+  std::uint8_t takeKey() override { return look().takeKey(); }
+  void resetMouse() override { pass().resetMouse(); }
+  void setCursorVisible(bool visible) override { pass().setCursorVisible(visible); }
+  MouseState readMouse() override { return look().readMouse(); }
+  int hundredthsSinceMidnight() override { return look().hundredthsSinceMidnight(); }
+  void delay(int milliseconds) override { look().delay(milliseconds); }
+  void clearConsole() override { pass().clearConsole(); }
+  void writeConsoleLine(std::string_view text) override { pass().writeConsoleLine(text); }
+  void readConsoleLine() override { look().readConsoleLine(); }
+
+ private:
+  Host& pass() {
+    if (inner_.screen.version != screen.version) inner_.screen = screen;
+    return inner_;
+  }
+  Host& look() {
+    lost = lost || lookAtGame(0).lost;
+    leftStoreUsed = leftStoreUsed || leftStore != 0;
+    rightStoreUsed = rightStoreUsed || rightStore != 0;
+    return pass();
+  }
+  Host& inner_;
+};
+
+TEST_F(ReplayRun, TheCommittedRecordingsAreTheGamesTheirNamesSay) {
+  const auto watch = [](const Recording& recording) {
+    script::ScriptHost machine({}, clockAtEnd(recording) * 10);
+    Player player(recording, machine, Player::Pace::fast);
+    FixtureWatch seen(player);
+    attachHost(seen);
+    try {
+      runProgram();
+      player.programEnded();
+    } catch (const script::ScriptFinished&) {
+    }
+    return std::array{seen.lost, seen.leftStoreUsed && seen.rightStoreUsed};
+  };
+  const auto fixture = [](const char* name) {
+    return readRecording(std::string(ZOMP_REPLAY_FIXTURES) + "/" + name);
+  };
+  const auto keyTaken = [](const Recording& r, int code) {
+    return std::any_of(r.events.begin(), r.events.end(),
+                       [&](const Event& e) { return e.kind == Kind::key && e.value == code; });
+  };
+  const auto clocks = [](const Recording& r) {
+    std::vector<int> times{r.startClock};
+    for (const Event& e : r.events) {
+      if (e.kind == Kind::clock) times.push_back(e.value);
+    }
+    return times;
+  };
+
+  EXPECT_TRUE(watch(fixture("lost-game.zrp"))[0]) << "no column filled up";
+
+  const Recording space = fixture("space-and-stores.zrp");
+  const auto [spaceLost, storesUsed] = watch(space);
+  EXPECT_TRUE(keyTaken(space, 32)) << "no Space";
+  EXPECT_TRUE(storesUsed) << "a store stayed empty";
+  EXPECT_FALSE(spaceLost) << "the game that quits from the menu was lost";
+
+  const int oneOClock = 13 * 60 * 60 * 100;
+  const std::vector<int> times = clocks(fixture("across-the-hour.zrp"));
+  EXPECT_LT(times.front(), oneOClock);
+  EXPECT_GT(times.back(), oneOClock) << clockText(times.back());
 }
 
 TEST_F(ReplayRun, AFooterThatDoesNotHoldEndsWithThreeAndSaysWhy) {
@@ -91,6 +180,10 @@ TEST_F(ReplayRun, OtherPicturesOrADamagedFileStopTheReplayBeforeItStarts) {
   auto result = runScript("", "--replay cut.zrp");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("cut.zrp: line "), std::string::npos) << result.err;
+  fs::create_directory("folder.zrp");
+  result = runScript("", "--replay folder.zrp");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("cannot read folder.zrp"), std::string::npos) << result.err;
 
   std::ofstream("zomp.dta", std::ios::binary | std::ios::app) << 'x';
   result = runScript("", "--replay '" + fixture + "'");

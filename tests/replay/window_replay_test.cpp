@@ -14,6 +14,7 @@
 #include "host/replay/digest.h"
 #include "host/replay/recording.h"
 #include "host/sdl/arrow_cursor.h"
+#include "plain_pictures.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
@@ -144,10 +145,18 @@ TEST_F(WindowReplay, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen
   EXPECT_EQ(replay::fnv1a(fileText("replayed.dump")), recorded.footer.screen);
 }
 
+// A table unlike the one the recordings carry: a replay that wrote it would show.
+std::string writeOtherTable(const fs::path& folder) {
+  std::ofstream out(folder / "best.dta", std::ios::binary);
+  for (int place = 0; place < 10; ++place) out << "ann\r\n" << 900 - place << "\r\n";
+  out.close();
+  return fileText(folder / "best.dta");
+}
+
 TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   playAndRecord();
   if (HasFatalFailure()) return;
-  const std::string table = fileText(folder.path() / "best.dta");
+  const std::string table = writeOtherTable(folder.path());
   GameProcess game(folder.path(), environment(), launcher("--replay game.zrp"));
   const std::optional<GameView> view = window();
   ASSERT_TRUE(view) << game.standardError();
@@ -159,8 +168,13 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   usleepFor(milliseconds(1200));  // the lamp would have blinked twice
   EXPECT_EQ(view->changedPixels(paused, display.screenshot(*view), 0, 0, 640, 480), 0);
   display.key("space");
-  for (int i = 0; i < 4; ++i) display.key("plus");
-  EXPECT_TRUE(eventually([&] { return title(*view).find("16×") != std::string::npos; }));
+  // Halved down to a quarter and no further, then doubled up to sixteen times and no further.
+  for (int i = 0; i < 3; ++i) display.key("minus");
+  EXPECT_TRUE(eventually([&] { return title(*view).find("replay ¼×") != std::string::npos; }))
+      << title(*view);
+  for (int i = 0; i < 7; ++i) display.key("plus");
+  EXPECT_TRUE(eventually([&] { return title(*view).find("replay 16×") != std::string::npos; }))
+      << title(*view);
   EXPECT_TRUE(eventually([&] { return title(*view).find("finished") != std::string::npos; }))
       << title(*view);
   // The arrow stands where the recorded pointer last was (the last click, on the left
@@ -175,6 +189,28 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   display.key("Escape");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";
+}
+
+// A recorded game that ends by quitting from the menu: the replayed program saves its table,
+// and the player's table stays as it was.
+TEST_F(WindowReplay, AReplayedQuitSavesNoTableOfThePlayers) {
+  writePlainPictures(folder.path());  // as the fixtures were recorded
+  const std::string table = writeOtherTable(folder.path());
+  GameProcess game(folder.path(), environment(),
+                   launcher("--replay '" ZOMP_REPLAY_FIXTURES "/space-and-stores.zrp'"));
+  const std::optional<GameView> view = window();
+  ASSERT_TRUE(view) << game.standardError();
+  EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))
+      << title(*view);
+  for (int i = 0; i < 4; ++i) display.key("plus");
+  EXPECT_TRUE(eventually([&] { return title(*view).find("finished") != std::string::npos; }))
+      << title(*view);
+  display.key("Escape");
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_NE(entry.path().extension(), ".zrp") << "a replay keeps no game: " << entry.path();
+  }
 }
 
 }  // namespace

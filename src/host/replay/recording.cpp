@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace zomp::replay {
 namespace {
 
@@ -300,16 +302,17 @@ Recording fromText(std::string_view text) {
                                  std::uint64_t{1} << 48);
   const auto count = number<std::size_t>(in, expectWord(in, "events", "event count"), "event count",
                                          0, maxTextBytes / 3);
-  r.events.resize(count);
+  // The count is only believed as far as lines follow: a damaged one must not claim memory.
+  r.events.reserve(std::min<std::size_t>(count, text.size() / 3));
   std::uint64_t question = 0;
   int known = r.startClock;
-  for (Event& event : r.events) {
+  while (r.events.size() < count) {
     const std::string_view line = in.next("events");
     if (firstWord(line).first == "end") {
-      in.fail("the footer comes after " + std::to_string(&event - r.events.data()) +
+      in.fail("the footer comes after " + std::to_string(r.events.size()) +
               " events; the header promises " + std::to_string(count));
     }
-    parseEvent(in, line, event, known, question);
+    parseEvent(in, line, r.events.emplace_back(), known, question);
   }
 
   const std::string_view end = in.next("footer");
@@ -323,10 +326,18 @@ Recording fromText(std::string_view text) {
     in.fail("the footer ends at question " + std::to_string(r.footer.questions) +
             ", before the last event at " + std::to_string(question));
   }
+  if (r.from > r.footer.questions + 1) {
+    in.fail("the game begins at question " + std::to_string(r.from) + ", after the footer's " +
+            std::to_string(r.footer.questions));
+  }
   if (!in.atEnd()) {
     const std::string_view line = in.next("state");
     const auto [word, json] = firstWord(line);
     if (word != "state" || json.empty()) in.fail("only the state may follow the footer");
+    const auto state = nlohmann::json::parse(json, nullptr, false);
+    if (state.is_discarded() || !state.is_object()) {
+      in.fail("the state is no JSON object (the file is damaged or cut short)");
+    }
     r.footer.state = json;
   }
   while (!in.atEnd()) {
@@ -370,10 +381,19 @@ Recording fromBytes(std::string_view bytes) {
 }
 
 Recording readRecording(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw RecordingError("cannot read " + file);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw RecordingError("cannot read " + file);
+  std::string bytes;
+  try {
+    // A folder opens as a stream on this system and fails only when read, by throwing.
+    if (std::filesystem::is_directory(file)) throw RecordingError("cannot read " + file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw RecordingError("cannot read " + file);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) throw RecordingError("cannot read " + file);
+  } catch (const std::ios_base::failure& error) {
+    throw RecordingError("cannot read " + file + ": " + error.what());
+  } catch (const std::filesystem::filesystem_error& error) {
+    throw RecordingError("cannot read " + file + ": " + error.what());
+  }
   try {
     return fromBytes(bytes);
   } catch (const RecordingError& error) {

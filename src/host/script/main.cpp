@@ -99,9 +99,14 @@ int main(int argc, char** argv) {
       for (Command& c : commands) {
         if (!c.file.empty()) c.file = std::filesystem::absolute(c.file).string();
       }
-      replayFolder.emplace(*recording);
     } catch (const zomp::replay::RecordingError& error) {
       std::cerr << "zomp-script: " << error.what() << '\n';
+      return 2;
+    }
+    try {
+      replayFolder.emplace(*recording);
+    } catch (const zomp::replay::RecordingError& error) {
+      std::cerr << "zomp-script: " << replayFile << ": " << error.what() << '\n';
       return 2;
     }
     start = zomp::replay::clockAtEnd(*recording) * 10;

@@ -44,9 +44,14 @@ int replay(zomp::sdl::SdlHost& machine, const std::string& file) {
   std::optional<ReplayFolder> folder;
   try {
     recording = readRecording(file);
-    folder.emplace(*recording);
   } catch (const RecordingError& error) {
     std::cerr << "zomp: " << error.what() << '\n';
+    return 2;
+  }
+  try {
+    folder.emplace(*recording);
+  } catch (const RecordingError& error) {
+    std::cerr << "zomp: " << file << ": " << error.what() << '\n';
     return 2;
   }
   WindowView view(machine);
