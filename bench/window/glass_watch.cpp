@@ -29,24 +29,56 @@ std::uint32_t GlassWatch::read(Point at) const {
   return rgb;
 }
 
-void GlassWatch::start(std::vector<Point> points) {
-  points_ = std::move(points);
+std::vector<std::uint32_t> GlassWatch::colours(const Area& area) const {
+  Display* display = static_cast<Display*>(display_);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width,
+                            area.height, AllPlanes, ZPixmap);
+  if (!image) return {};
+  std::vector<std::uint32_t> rgb;
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) rgb.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+  }
+  XDestroyImage(image);
+  return rgb;
+}
+
+std::string GlassWatch::grab(const Area& area, std::uint32_t& corner) const {
+  Display* display = static_cast<Display*>(display_);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width,
+                            area.height, AllPlanes, ZPixmap);
+  if (!image) return {};
+  corner = XGetPixel(image, 0, 0) & 0xFFFFFF;
+  std::string pixels;
+  const int rowBytes = area.width * image->bits_per_pixel / 8;
+  for (int y = 0; y < area.height; ++y) {
+    pixels.append(image->data + std::size_t(y) * image->bytes_per_line, rowBytes);
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+void GlassWatch::start(std::vector<Area> areas) {
+  areas_ = std::move(areas);
   sightings_.clear();
   running_ = true;
   thread_ = std::thread([this] {
-    std::vector<std::uint32_t> last;
-    for (const Point& p : points_) last.push_back(read(p));
+    std::vector<std::string> last;
+    std::uint32_t corner = 0;
+    for (const Area& a : areas_) last.push_back(grab(a, corner));
     const timespec pause{0, 250'000};
-    while (running_) {
-      for (std::size_t i = 0; i < points_.size(); ++i) {
-        const std::uint32_t now = read(points_[i]);
+    const double begun = wallSeconds();
+    long sweeps = 0;
+    for (; running_; ++sweeps) {
+      for (std::size_t i = 0; i < areas_.size(); ++i) {
+        std::string now = grab(areas_[i], corner);
         if (now == last[i]) continue;
-        last[i] = now;
+        last[i] = std::move(now);
         std::lock_guard lock(mutex_);
-        sightings_.push_back({i, wallSeconds(), now});
+        sightings_.push_back({i, wallSeconds(), corner});
       }
       nanosleep(&pause, nullptr);
     }
+    meanSweep_ = sweeps ? (wallSeconds() - begun) / sweeps : 0;
   });
 }
 

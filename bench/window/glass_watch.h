@@ -1,5 +1,5 @@
 #pragma once
-// Reads pixels off an X server's screen, as a camera on the glass would: a few chosen points,
+// Reads pixels off an X server's screen, as a camera on the glass would: a few chosen areas,
 // read again and again on a thread of their own, every change recorded with the wall-clock
 // time at which it was seen.
 #include <atomic>
@@ -16,10 +16,16 @@ struct Point {
   int y = 0;
 };
 
+// An area of the X screen; a point is an area of one pixel.
+struct Area {
+  int x = 0, y = 0;
+  int width = 1, height = 1;
+};
+
 struct Sighting {
-  std::size_t point = 0;  // which watched point
+  std::size_t area = 0;   // which watched area
   double seconds = 0;     // wall clock (seconds since the epoch) when the change was seen
-  std::uint32_t rgb = 0;  // the colour it changed to
+  std::uint32_t rgb = 0;  // the colour of the area's top-left pixel after the change
 };
 
 class GlassWatch {
@@ -31,18 +37,26 @@ class GlassWatch {
 
   bool ok() const { return display_ != nullptr; }
   std::uint32_t read(Point at) const;  // one read, now
-  // Watches the points (screen coordinates) until stop(); the first read of each counts as
+  // The colours of an area's pixels, row by row, now (none when it cannot be read).
+  std::vector<std::uint32_t> colours(const Area& area) const;
+  // Watches the areas (screen coordinates) until stop(); the first read of each counts as
   // no change.
-  void start(std::vector<Point> points);
+  void start(std::vector<Area> areas);
   std::vector<Sighting> stop();
+  // The mean time from one read of all the areas to the next, in the last watch.
+  double meanSweepSeconds() const { return meanSweep_; }
 
  private:
+  // The area's pixels as the server has them now, and its top-left pixel's colour.
+  std::string grab(const Area& area, std::uint32_t& corner) const;
+
   void* display_ = nullptr;
-  std::vector<Point> points_;
+  std::vector<Area> areas_;
   std::atomic<bool> running_ = false;
   std::thread thread_;
   std::mutex mutex_;
   std::vector<Sighting> sightings_;
+  double meanSweep_ = 0;
 };
 
 double wallSeconds();

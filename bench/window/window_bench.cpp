@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,9 +23,12 @@
 #include <thread>
 #include <vector>
 
+#include "frame/palette.h"
 #include "game_process.h"
 #include "glass_watch.h"
+#include "press_watch.h"
 #include "process_cpu.h"
+#include "sort_plan.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
 
@@ -65,10 +69,22 @@ const std::vector<Screen> screens = {
 };
 
 // Places on the game's screen that the round watches.
-constexpr int titleDoneX = 300, titleDoneY = 314;  // the logo's frame, drawn last
-constexpr int loseX = 140, loseY = 100;            // the lose picture's frame
-constexpr int lampX = 481, lampY = 113;            // the blinking lamp
-constexpr int incomingX = 237, incomingY = 26;     // column 0's incoming ball
+constexpr int titleDoneX = 300, titleDoneY = 314;               // the logo's frame, drawn last
+constexpr int loseX = 140, loseY = 100;                         // the lose picture's frame
+constexpr int lampX = 481, lampY = 113;                         // the blinking lamp
+constexpr int incomingX = 237, incomingY = 26;                  // column 0's incoming ball
+constexpr int wheelLeft = 201, wheelTop = 204, wheelSize = 72;  // the first wheel; the
+                                                                // others follow to the right
+constexpr int topSlotDx = 24, ballSize = 21;                    // a wheel's top slot, from its left
+constexpr int flashX = 226, secondFlashY = 340;                 // column 0's second flash place
+constexpr int cursorX = 236, cursorTop = 153;  // the name cursor's column in place 1's row
+
+// The timed actions of the lateness table, in its order.
+const char* const rotationStep = "rotation step (every 0.10 s)";
+const char* const flashStep = "sorted-ball flash step (every 0.10 s)";
+const char* const cursorStep = "name cursor step (every 30 ms)";
+const std::vector<std::string> timedActions = {"lamp (every 0.50 s)", "ball spawn", "ball drop",
+                                               rotationStep,          flashStep,    cursorStep};
 
 struct Share {
   double game = 0, gameServer = 0, reference = 0, referenceServer = 0;
@@ -79,7 +95,10 @@ struct Round {
   std::map<std::string, std::vector<double>> lateness;  // milliseconds, by timed action
   double titleSeconds = 0;
   long peakKilobytes = 0;
-  std::string problem;  // why the round stopped early
+  std::map<std::string, std::vector<double>> sweeps;  // ms from one read of the glass to the
+                                                      // next, by watch
+  int sortTries = 0, flashesSeen = 0;                 // the sorted-ball flash, provoked
+  std::string problem;                                // why the round stopped early
 };
 
 void sleepFor(double seconds) {
@@ -89,7 +108,11 @@ void sleepFor(double seconds) {
 class RoundPlayer {
  public:
   RoundPlayer(VirtualDisplay& gameX, VirtualDisplay& referenceX, const Setting& setting)
-      : gameX_(gameX), referenceX_(referenceX), setting_(setting), glass_(gameX.name()) {}
+      : gameX_(gameX),
+        referenceX_(referenceX),
+        setting_(setting),
+        glass_(gameX.name()),
+        presses_(gameX.name()) {}
 
   Round play() {
     testing::TempDir folder;
@@ -159,24 +182,32 @@ class RoundPlayer {
 
   void click(int x, int y) { gameX_.click(view_, x, y); }
 
+  // The screen area that shows the game's pixels from (left, top) to (right, bottom),
+  // both included.
+  Area area(int left, int top, int right, int bottom) const {
+    const int x = view_.screenX(left), y = view_.screenY(top);
+    return {x, y, view_.screenX(right) - x + 1, view_.screenY(bottom) - y + 1};
+  }
+
   // Timed actions seen on the glass from a stretch of the board without clicks: each kind
   // keeps its own pace from a start on the game clock's hundredths, so the earliest sighting
   // (less its multiples of the pace) fixes that hundredth, and every sighting's lateness is
   // its distance from its own place on the pace.
   void watchTimedActions(double until) {
-    glass_.start({{view_.screenX(lampX), view_.screenY(lampY)},
-                  {view_.screenX(incomingX), view_.screenY(incomingY)},
-                  {view_.screenX(loseX), view_.screenY(loseY)}});
+    glass_.start({area(lampX, lampY, lampX, lampY),
+                  area(incomingX, incomingY, incomingX, incomingY),
+                  area(loseX, loseY, loseX, loseY)});
     while (wallSeconds() < until) {
       sleepFor(0.05);
       if (!game_->running()) break;
     }
     const std::vector<Sighting> sightings = glass_.stop();
+    round_.sweeps["the board without clicks"].push_back(glass_.meanSweepSeconds() * 1000);
     std::map<std::string, std::vector<double>> times;
     for (const Sighting& s : sightings) {
-      if (s.point == 2) break;  // the game is lost: what follows is no longer the board
-      if (s.point == 0) times["lamp (every 0.50 s)"].push_back(s.seconds);
-      if (s.point == 1) times[s.rgb ? "ball spawn" : "ball drop"].push_back(s.seconds);
+      if (s.area == 2) break;  // the game is lost: what follows is no longer the board
+      if (s.area == 0) times["lamp (every 0.50 s)"].push_back(s.seconds);
+      if (s.area == 1) times[s.rgb ? "ball spawn" : "ball drop"].push_back(s.seconds);
     }
     const std::map<std::string, double> pace = {
         {"lamp (every 0.50 s)", 0.5}, {"ball spawn", 5.0}, {"ball drop", 5.0}};
@@ -189,12 +220,232 @@ class RoundPlayer {
       const double hundredth = std::floor(earliest * 100) / 100;
       for (double t : seen) {
         const double due = hundredth + period * std::round((t - seen[0]) / period);
-        round_.lateness[kind].push_back((t - due) * 1000);
-        if ((t - due) * 1000 > 16.7) {  // later than one display refresh
-          std::fprintf(stderr, "window bench: %s seen %.1f ms late at %.3f\n", kind.c_str(),
-                       (t - due) * 1000, t);
+        noteLate(kind, t - due, t);
+      }
+    }
+  }
+
+  void noteLate(const std::string& kind, double seconds, double at) {
+    round_.lateness[kind].push_back(seconds * 1000);
+    if (seconds * 1000 > 16.7) {
+      std::fprintf(stderr, "window bench: %s seen %.1f ms late at %.3f\n", kind.c_str(),
+                   seconds * 1000, at);
+    }
+  }
+
+  // The middle of a wheel, where the bench clicks it.
+  static int wheelMiddleX(int wheel) { return wheelLeft + wheel * wheelSize + wheelSize / 2; }
+  static constexpr int wheelMiddleY = wheelTop + wheelSize / 2;
+
+  // Turns a wheel: the pointer goes there first, so that what changes on the wheel after the
+  // click is the turn alone. Returns the wall clock at which the X server took the press
+  // (or, not told, just before the click was sent); the hundredth in which the game saw the
+  // press is that one or later.
+  double turn(int wheel, int button) {
+    gameX_.move(view_, wheelMiddleX(wheel), wheelMiddleY);
+    sleepFor(0.1);
+    const double sent = wallSeconds();
+    gameX_.clickHere(button);
+    const double pressed = presses_.ok() ? presses_.pressAfter(sent, 1) : 0;
+    return pressed > 0 ? pressed : sent;
+  }
+
+  // The hundredth in which the game saw a press that the X server took at `pressed`, from
+  // the times at which the steps it started (due `dues` seconds after it) were seen: that of
+  // the press, or the one before when a step was seen before its due time, which it never
+  // is; the bench hears of a press a little after the game's window can.
+  static double pressHundredth(double pressed, const std::map<int, double>& seen,
+                               const std::map<int, double>& dues) {
+    const double hundredth = std::floor(pressed * 100) / 100;
+    for (const auto& [step, t] : seen) {
+      if (t < hundredth + dues.at(step)) return hundredth - 0.01;
+    }
+    return hundredth;
+  }
+
+  // Rotation steps: a turn every 0.5 s, of each wheel in turn, so that no turn is still
+  // running at the next one. A turn's steps are due 0.10, 0.20 and 0.30 s after the
+  // hundredth in which the game saw the press (pressHundredth). The earliest change of the
+  // turned wheel near each of those times is its step; a drop that fills the wheel's top
+  // slot once the turn is over is left out.
+  void watchRotations(double seconds) {
+    std::vector<Area> wheels;
+    for (int w = 0; w < 3; ++w) {
+      const int left = wheelLeft + w * wheelSize;
+      wheels.push_back(area(left, wheelTop, left + wheelSize - 1, wheelTop + wheelSize - 1));
+    }
+    wheels.push_back(area(incomingX, incomingY, incomingX, incomingY));
+    glass_.start(wheels);
+    struct Click {
+      int wheel;
+      double pressed;
+    };
+    std::vector<Click> clicks;
+    const double end = wallSeconds() + seconds;
+    for (int n = 0; wallSeconds() < end && game_->running(); ++n) {
+      clicks.push_back({n % 3, turn(n % 3, 1)});
+      sleepFor(clicks.back().pressed + 0.4 - wallSeconds());  // the turn is over by then
+    }
+    const std::vector<Sighting> sightings = glass_.stop();
+    round_.sweeps["the wheels"].push_back(glass_.meanSweepSeconds() * 1000);
+    std::vector<double> drops;
+    for (const Sighting& s : sightings) {
+      if (s.area == 3) drops.push_back(s.seconds);
+    }
+    const std::map<int, double> dues = {{1, 0.1}, {2, 0.2}, {3, 0.3}};
+    for (const Click& c : clicks) {
+      std::map<int, double> steps;  // the earliest change seen for each step
+      for (const Sighting& s : sightings) {
+        if (s.area != std::size_t(c.wheel) || s.seconds < c.pressed ||
+            s.seconds > c.pressed + 0.38) {
+          continue;
+        }
+        if (std::any_of(drops.begin(), drops.end(),
+                        [&](double d) { return std::abs(d - s.seconds) < 0.03; })) {
+          continue;
+        }
+        const int step = static_cast<int>(std::round((s.seconds - c.pressed) / 0.1));
+        if (step >= 1 && step <= 3 && !steps.count(step)) steps[step] = s.seconds;
+      }
+      const double hundredth = pressHundredth(c.pressed, steps, dues);
+      for (const auto& [step, seen] : steps) {
+        noteLate(rotationStep, seen - (hundredth + dues.at(step)), seen);
+      }
+    }
+  }
+
+  // The colour (1 to 3, 4 the joker, 0 none made out) of the ball that now lies in a wheel's
+  // top slot, which showed `empty` before: the hue most of its changed pixels have.
+  int topBallColour(const GlassWatch& probe, int wheel, const std::vector<std::uint32_t>& empty) {
+    const std::vector<std::uint32_t> now = probe.colours(topSlotArea(wheel));
+    std::array<int, 5> votes{};
+    for (std::size_t i = 0; i < now.size() && i < empty.size(); ++i) {
+      if (now[i] != empty[i]) ++votes[ballHue(now[i])];
+    }
+    votes[0] = 0;
+    const auto most = std::max_element(votes.begin(), votes.end());
+    return *most >= 20 ? int(most - votes.begin()) : 0;
+  }
+
+  // The ball colour whose shades include this pixel's, 0 for none.
+  static int ballHue(std::uint32_t rgb) {
+    for (std::size_t index = 0; index < standardPalette.size(); ++index) {
+      const Rgb& c = standardPalette[index];
+      if ((std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue) != rgb) continue;
+      switch (index) {
+        case 1:
+        case 9:
+        case 11: return 1;  // blue
+        case 2:
+        case 10: return 2;  // green
+        case 4:
+        case 12:
+        case 14: return 3;  // red
+        case 7:
+        case 8: return 4;  // the joker's greys
+        default: return 0;
+      }
+    }
+    return 0;
+  }
+
+  Area topSlotArea(int wheel) const {
+    const int left = wheelLeft + wheel * wheelSize + topSlotDx;
+    return area(left, wheelTop, left + ballSize - 1, wheelTop + ballSize - 1);
+  }
+
+  // The sorted-ball flash, provoked: Space empties the wheels, the next drop puts one ball
+  // into each top slot, their colours are read off the glass, and two turns bring one of
+  // them down into a wheel that takes it (sort_plan.h). Its two flash steps, the ball shown
+  // at the second place and wiped, are due 0.10 and 0.20 s after the sort, itself the last
+  // step of the last turn: 0.40 and 0.50 s after the hundredth in which the game saw that
+  // press. The pointer stays still from the last click until the flash is over.
+  void watchFlashes(int tries) {
+    GlassWatch probe(gameX_.name());  // reads while glass_ watches, on a connection of its own
+    std::vector<Area> places;
+    for (int c = 0; c < 3; ++c) {
+      const int x = flashX + c * wheelSize;
+      places.push_back(area(x, secondFlashY, x + ballSize - 1, secondFlashY + ballSize - 1));
+    }
+    glass_.start(places);
+    struct Sort {
+      int column;
+      double pressed;  // the last turn's
+    };
+    std::vector<Sort> sorts;
+    const auto incoming = [&] {
+      return probe.read({view_.screenX(incomingX), view_.screenY(incomingY)});
+    };
+    for (int n = 0; n < tries && game_->running(); ++n) {
+      gameX_.key("space");
+      sleepFor(0.2);
+      std::array<std::vector<std::uint32_t>, 3> empty;
+      for (int w = 0; w < 3; ++w) empty[w] = probe.colours(topSlotArea(w));
+      if (!waitFor([&] { return incoming() != 0; }, 6) ||
+          !waitFor([&] { return incoming() == 0; }, 2)) {
+        break;
+      }
+      sleepFor(0.1);
+      std::array<int, 3> tops{};
+      for (int w = 0; w < 3; ++w) tops[w] = topBallColour(probe, w, empty[w]);
+      const std::optional<SortPlan> plan = planSort(tops);
+      ++round_.sortTries;
+      if (!plan) continue;
+      double pressed = 0;
+      for (const Turn& t : plan->turns) {
+        pressed = turn(t.wheel, t.button);
+        sleepFor(pressed + 0.6 - wallSeconds());  // the turn and a flash after it are over
+      }
+      sorts.push_back({plan->column, pressed});
+    }
+    const std::vector<Sighting> sightings = glass_.stop();
+    round_.sweeps["the flash places"].push_back(glass_.meanSweepSeconds() * 1000);
+    const std::map<int, double> dues = {{1, 0.4}, {2, 0.5}};
+    for (const Sort& sort : sorts) {
+      std::map<int, double> steps;
+      for (const Sighting& s : sightings) {
+        if (s.area == std::size_t(sort.column) && s.seconds > sort.pressed &&
+            s.seconds < sort.pressed + 0.6) {
+          steps[int(steps.size()) + 1] = s.seconds;
         }
       }
+      if (steps.size() != 2) continue;
+      ++round_.flashesSeen;
+      const double hundredth = pressHundredth(sort.pressed, steps, dues);
+      for (const auto& [step, seen] : steps) {
+        noteLate(flashStep, seen - (hundredth + dues.at(step)), seen);
+      }
+    }
+  }
+
+  // The name cursor lays one pixel every 30 ms, paced by pauses of the program rather than by
+  // the clock: each step's lateness is how much more than its pace after the step seen
+  // before it it was seen. Each pixel of the cursor's column is watched on its own, so that
+  // every sighting tells its step (white from the second pixel down is steps 1 to 10, grey
+  // from the first is steps 11 to 21); step 11 paints a pixel grey that is grey already and
+  // shows nothing, so the step after it comes two paces after step 10.
+  void watchCursor(double seconds) {
+    std::vector<Area> pixels;
+    for (int y = 0; y <= 10; ++y)
+      pixels.push_back(area(cursorX, cursorTop + y, cursorX, cursorTop + y));
+    glass_.start(pixels);
+    sleepFor(seconds);
+    const std::vector<Sighting> sightings = glass_.stop();
+    round_.sweeps["the name cursor"].push_back(glass_.meanSweepSeconds() * 1000);
+    int lastStep = 0;
+    double lastSeen = 0;
+    for (const Sighting& s : sightings) {
+      const int row = static_cast<int>(s.area);
+      int step = 0;
+      if (s.rgb == 0xFFFFFF && row >= 1) step = row;
+      if (s.rgb == 0x555555) step = 11 + row;
+      if (step == 0) continue;  // not a cursor step
+      if (lastStep != 0) {
+        const int paces = (step - lastStep + 21) % 21;
+        if (paces > 0) noteLate(cursorStep, s.seconds - lastSeen - 0.03 * paces, s.seconds);
+      }
+      lastStep = step;
+      lastSeen = s.seconds;
     }
   }
 
@@ -222,6 +473,7 @@ class RoundPlayer {
     gameX_.key("space");
     sleepFor(2);
     measure("name entry");
+    watchCursor(3);
     gameX_.key("Return");  // an empty name; a new game starts
     sleepFor(1.5);
     gameX_.key("Escape");
@@ -239,6 +491,8 @@ class RoundPlayer {
     measure("help");
     click(320, 240);  // back to a new game
     sleepFor(1.5);
+    watchFlashes(3);
+    watchRotations(6);
     int wheel = 0;
     measure("active play (a click every 0.3 s)", [&] {
       const int x[] = {245, 300, 355};
@@ -252,6 +506,7 @@ class RoundPlayer {
   VirtualDisplay& referenceX_;
   const Setting& setting_;
   GlassWatch glass_;
+  PressWatch presses_;
   GameProcess* game_ = nullptr;
   GameProcess* reference_ = nullptr;
   GameView view_;
@@ -359,12 +614,26 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
   std::printf("### Timed actions on the glass\n\n");
   std::printf(
       "How long after the hundredth of the game clock that it belongs to each timed action was\n"
-      "seen on the X server's screen, read from outside every ~0.3 ms on the board without\n"
-      "clicks (all rounds together). Each kind keeps its own pace from a hundredth; the\n"
-      "earliest sighting fixes it, so a constant delay common to all sightings does not show.\n"
-      "One display refresh is 16.7 ms.\n\n");
+      "seen on the X server's screen, read from outside about every 0.3 ms (all rounds\n"
+      "together). One display refresh is 16.7 ms.\n\n"
+      "- Lamp, spawn and drop: the board without clicks. Each kind keeps its own pace from a\n"
+      "  hundredth, and the earliest sighting fixes it, so a constant delay common to all\n"
+      "  sightings does not show.\n"
+      "- Rotation steps: a turn every 0.5 s, of each wheel in turn, due 0.10, 0.20 and 0.30 s\n"
+      "  after the hundredth in which the game saw the press. The bench hears of the press\n"
+      "  from the X server (XInput 2 raw events), when the game's window can first have it.\n"
+      "- Sorted-ball flash: Space empties the wheels, the colours of the next drop's balls are\n"
+      "  read off the glass, and two turns bring one of them down into a wheel that takes it;\n"
+      "  the flash's two steps are due 0.40 and 0.50 s after the hundredth of the last press.\n"
+      "- Name cursor: paced by pauses of the program, not by the clock, so each step is\n"
+      "  measured against the one seen before it (30 ms earlier; 60 ms across the step that\n"
+      "  paints a grey pixel grey again and shows nothing).\n\n"
+      "The host starts a turn in the hundredth of its press: a press not yet read by both the\n"
+      "button query and the position read keeps it awake (before, the position read slept to\n"
+      "the next hundredth, and half the turns ran a hundredth late).\n\n");
   std::printf("| timed action | setting | seen | median | worst |\n|---|---|---|---|---|\n");
-  for (const char* kind : {"lamp (every 0.50 s)", "ball spawn", "ball drop"}) {
+  for (const std::string& name : timedActions) {
+    const char* kind = name.c_str();
     for (std::size_t s = 0; s < settings.size(); ++s) {
       std::vector<double> all;
       for (const Round& round : bySetting[s]) {
@@ -380,6 +649,33 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
       std::printf("| %s | %s | %zu | %.1f ms | %.1f ms |\n", kind, settings[s].name.c_str(),
                   all.size(), late.median, late.high);
     }
+  }
+  std::printf("\n");
+  std::printf("The glass was read again, on average, every");
+  const char* sep = "";
+  for (const char* watch :
+       {"the board without clicks", "the wheels", "the flash places", "the name cursor"}) {
+    std::vector<double> all;
+    for (const auto& setting : bySetting) {
+      for (const Round& round : setting) {
+        const auto found = round.sweeps.find(watch);
+        if (found != round.sweeps.end())
+          all.insert(all.end(), found->second.begin(), found->second.end());
+      }
+    }
+    std::printf("%s %s ms on %s", sep, format(spread(all), "", 2).c_str(), watch);
+    sep = ",";
+  }
+  std::printf(".\n");
+  for (std::size_t s = 0; s < settings.size(); ++s) {
+    int tries = 0, flashes = 0;
+    for (const Round& round : bySetting[s]) {
+      tries += round.sortTries;
+      flashes += round.flashesSeen;
+    }
+    std::printf("Sorted-ball flash, %s: %d flashes seen in %d drops tried",
+                settings[s].name.c_str(), flashes, tries);
+    std::printf(" (a drop brings none when no ball of it fits a neighbouring wheel).\n");
   }
   std::printf("\n");
 }

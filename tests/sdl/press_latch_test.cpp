@@ -49,5 +49,21 @@ TEST(PressLatch, APressIsSeenByTheButtonQueryAndThePositionReadBeforeItsRelease)
   for (const auto& c : cases) EXPECT_EQ(run(c.steps), c.answers) << c.what;
 }
 
+TEST(PressLatch, APressIsOwedUntilBothQueriesHaveSeenIt) {
+  PressLatch latch;
+  EXPECT_FALSE(latch.pressOwed()) << "nothing pressed";
+  latch.press(1);
+  latch.release(1);
+  EXPECT_TRUE(latch.pressOwed()) << "a quick click";
+  latch.query();
+  EXPECT_TRUE(latch.pressOwed()) << "seen by the button query only";
+  latch.query();
+  EXPECT_FALSE(latch.pressOwed()) << "seen by both";
+  latch.press(2);
+  latch.query();
+  latch.query();
+  EXPECT_FALSE(latch.pressOwed()) << "held on after both have seen it";
+}
+
 }  // namespace
 }  // namespace zomp::sdl

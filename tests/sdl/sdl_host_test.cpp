@@ -1,5 +1,6 @@
-// The desktop host on SDL's invisible driver (asked for, so allowed): events as the desktop
-// sends them, and what the game then reads from the keyboard and the mouse.
+// The desktop host on SDL's invisible driver (asked for, so allowed), and in a window on a
+// virtual X server: events as the desktop sends them, and what the game then reads from the
+// keyboard and the mouse.
 #include "host/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "frame/program_exit.h"
 #include "support/temp_dir.h"
+#include "virtual_display.h"
 
 namespace zomp::sdl {
 namespace {
@@ -138,6 +140,51 @@ TEST_F(HostEvents, ClosingTheWindowRunsTheForcedEndTaskAndEndsWithZero) {
     EXPECT_EQ(end.code, 0);
   }
   EXPECT_EQ(saves, 1);
+}
+
+// The same machine in a window on a virtual X server, where a question with nothing new to
+// tell sleeps on the display connection until the clock's next hundredth.
+class HostOnX : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.started()) GTEST_SKIP() << "no X server could be started (Xvfb)";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    ASSERT_EQ(machine.startGraphics(), "");
+    // The window's own news (mapped, exposed, focused) is taken first.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < settled) machine.readMouse();
+  }
+
+  testing::VirtualDisplay display;
+  testing::TempDir config;
+  SdlHost machine;
+};
+
+TEST_F(HostOnX, TheQuestionsOfAFreshPressDoNotSleepThroughTheRestOfTheHundredth) {
+  // After the button query that brings a press comes the position read, and the game starts
+  // a turn with the clock it reads then: that read must not sleep, or the turn runs a
+  // hundredth late. (An attempt that a busy machine stretches over a hundredth proves
+  // nothing.)
+  int keptTheHundredth = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int before = machine.hundredthsSinceMidnight();
+    while (machine.hundredthsSinceMidnight() == before) {
+    }
+    const int hundredth = machine.hundredthsSinceMidnight();
+    machine.readMouse();  // a new hundredth's first question stays awake
+    for (SDL_Event event : {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10),
+                            button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10)}) {
+      SDL_PushEvent(&event);
+    }
+    EXPECT_EQ(machine.readMouse().buttons, 1);  // the button query
+    EXPECT_EQ(machine.readMouse().buttons, 1);  // the position read
+    keptTheHundredth += machine.hundredthsSinceMidnight() == hundredth;
+    EXPECT_EQ(machine.readMouse().buttons, 0);
+  }
+  EXPECT_GT(keptTheHundredth, 0);
 }
 
 // The colour the window shows for a screen pixel, read from the window's own pixels.

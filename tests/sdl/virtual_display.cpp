@@ -155,6 +155,15 @@ void VirtualDisplay::click(const GameView& view, int gameX, int gameY, int butto
       std::to_string(view.screenY(gameY)) + " click " + std::to_string(button));
 }
 
+void VirtualDisplay::move(const GameView& view, int gameX, int gameY) const {
+  run("xdotool mousemove " + std::to_string(view.screenX(gameX)) + " " +
+      std::to_string(view.screenY(gameY)));
+}
+
+void VirtualDisplay::clickHere(int button) const {
+  run("xdotool click " + std::to_string(button));
+}
+
 void VirtualDisplay::key(const std::string& name) const {
   run("xdotool key " + name);
 }

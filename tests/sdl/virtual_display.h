@@ -57,6 +57,9 @@ class VirtualDisplay {
   std::optional<GameView> findGameWindow(sdl::ScaleMode mode = sdl::ScaleMode::crisp) const;
 
   void click(const GameView& view, int gameX, int gameY, int button = 1) const;
+  // The pointer moved without a click, and a click where the pointer stands.
+  void move(const GameView& view, int gameX, int gameY) const;
+  void clickHere(int button = 1) const;
   void key(const std::string& name) const;
 
  private:

@@ -41,4 +41,11 @@ int PressLatch::query() {
   return answer;
 }
 
+bool PressLatch::pressOwed() const {
+  for (const int button : {1, 2, 4}) {
+    if ((held_ & button) && reportsLeft_[indexOf(button)] > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace zomp::sdl

@@ -15,6 +15,8 @@ class PressLatch {
   void release(int button);  // deferred while the press has not been reported enough
   void releaseAll();         // the window lost focus
   int query();               // the mask as the driver reports it now
+  // A press not yet reported to both queries: the game is about to act on it.
+  bool pressOwed() const;
 
  private:
   int held_ = 0;

@@ -277,7 +277,10 @@ bool SdlHost::question() {
   // The game asks between drawing steps too: what one pass draws goes out together, at the
   // first question after which nothing more was drawn (or when drawing goes on and on).
   if (!drawn || now - *drawingSince_ >= refreshPeriod_) presentIfDue();
-  if (!news && !drawn && !newHundredth && video_) {
+  // A fresh press is acted on by the game at once, after the position read that follows the
+  // button query: the read must not sleep through the rest of the hundredth first, or the
+  // turn it starts runs a hundredth late.
+  if (!news && !drawn && !newHundredth && !buttons_.pressOwed() && video_) {
     // Nothing the game can be told changes before the clock's next hundredth, unless the
     // display sends news.
     Clock::time_point until = nextHundredth();
