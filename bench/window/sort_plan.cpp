@@ -19,6 +19,11 @@ std::optional<SortPlan> planSort(const std::array<int, 3>& tops) {
   if (fits(tops[1], 2)) return SortPlan{{{1, clockwise}, {2, counterClockwise}}, 2};
   if (fits(tops[0], 1)) return SortPlan{{{0, clockwise}, {1, counterClockwise}}, 1};
   if (fits(tops[2], 1)) return SortPlan{{{2, counterClockwise}, {1, clockwise}}, 1};
+  // An outer wheel's own ball goes out to its store, back into the same side slot and down.
+  if (fits(tops[0], 0)) {
+    return SortPlan{{{0, counterClockwise}, {leftStore, 1}, {0, counterClockwise}}, 0};
+  }
+  if (fits(tops[2], 2)) return SortPlan{{{2, clockwise}, {rightStore, 1}, {2, clockwise}}, 2};
   return std::nullopt;
 }
 

@@ -79,6 +79,12 @@ constexpr int topSlotDx = 24, ballSize = 21;                    // a wheel's top
 constexpr int flashX = 226, secondFlashY = 340;                 // column 0's second flash place
 constexpr int cursorX = 236, cursorTop = 153;  // the name cursor's column in place 1's row
 
+// The stretches in which the glass is watched.
+const char* const boardWatch = "the board without clicks";
+const char* const wheelsWatch = "the wheels";
+const char* const flashWatch = "the flash places";
+const char* const cursorWatch = "the name cursor";
+
 // The timed actions of the lateness table, in its order.
 const char* const rotationStep = "rotation step (every 0.10 s)";
 const char* const flashStep = "sorted-ball flash step (every 0.10 s)";
@@ -202,7 +208,7 @@ class RoundPlayer {
       if (!game_->running()) break;
     }
     const std::vector<Sighting> sightings = glass_.stop();
-    round_.sweeps["the board without clicks"].push_back(glass_.meanSweepSeconds() * 1000);
+    round_.sweeps[boardWatch].push_back(glass_.meanSweepSeconds() * 1000);
     std::map<std::string, std::vector<double>> times;
     for (const Sighting& s : sightings) {
       if (s.area == 2) break;  // the game is lost: what follows is no longer the board
@@ -233,7 +239,7 @@ class RoundPlayer {
     }
   }
 
-  // The middle of a wheel, where the bench clicks it.
+  // The middle of a wheel, where the bench clicks it (or of a store, sort_plan.h).
   static int wheelMiddleX(int wheel) { return wheelLeft + wheel * wheelSize + wheelSize / 2; }
   static constexpr int wheelMiddleY = wheelTop + wheelSize / 2;
 
@@ -287,7 +293,7 @@ class RoundPlayer {
       sleepFor(clicks.back().pressed + 0.4 - wallSeconds());  // the turn is over by then
     }
     const std::vector<Sighting> sightings = glass_.stop();
-    round_.sweeps["the wheels"].push_back(glass_.meanSweepSeconds() * 1000);
+    round_.sweeps[wheelsWatch].push_back(glass_.meanSweepSeconds() * 1000);
     std::vector<double> drops;
     for (const Sighting& s : sightings) {
       if (s.area == 3) drops.push_back(s.seconds);
@@ -394,12 +400,14 @@ class RoundPlayer {
       double pressed = 0;
       for (const Turn& t : plan->turns) {
         pressed = turn(t.wheel, t.button);
-        sleepFor(pressed + 0.6 - wallSeconds());  // the turn and a flash after it are over
+        const bool store = t.wheel == leftStore || t.wheel == rightStore;
+        // The turn and a flash after it are over by then.
+        sleepFor(pressed + (store ? 0.2 : 0.6) - wallSeconds());
       }
       sorts.push_back({plan->column, pressed});
     }
     const std::vector<Sighting> sightings = glass_.stop();
-    round_.sweeps["the flash places"].push_back(glass_.meanSweepSeconds() * 1000);
+    round_.sweeps[flashWatch].push_back(glass_.meanSweepSeconds() * 1000);
     const std::map<int, double> dues = {{1, 0.4}, {2, 0.5}};
     for (const Sort& sort : sorts) {
       std::map<int, double> steps;
@@ -431,7 +439,7 @@ class RoundPlayer {
     glass_.start(pixels);
     sleepFor(seconds);
     const std::vector<Sighting> sightings = glass_.stop();
-    round_.sweeps["the name cursor"].push_back(glass_.meanSweepSeconds() * 1000);
+    round_.sweeps[cursorWatch].push_back(glass_.meanSweepSeconds() * 1000);
     int lastStep = 0;
     double lastSeen = 0;
     for (const Sighting& s : sightings) {
@@ -614,8 +622,8 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
   std::printf("### Timed actions on the glass\n\n");
   std::printf(
       "How long after the hundredth of the game clock that it belongs to each timed action was\n"
-      "seen on the X server's screen, read from outside about every 0.3 ms (all rounds\n"
-      "together). One display refresh is 16.7 ms.\n\n"
+      "seen on the X server's screen, read from outside about every 0.4 ms (below the table; all\n"
+      "rounds together). One display refresh is 16.7 ms.\n\n"
       "- Lamp, spawn and drop: the board without clicks. Each kind keeps its own pace from a\n"
       "  hundredth, and the earliest sighting fixes it, so a constant delay common to all\n"
       "  sightings does not show.\n"
@@ -623,8 +631,9 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
       "  after the hundredth in which the game saw the press. The bench hears of the press\n"
       "  from the X server (XInput 2 raw events), when the game's window can first have it.\n"
       "- Sorted-ball flash: Space empties the wheels, the colours of the next drop's balls are\n"
-      "  read off the glass, and two turns bring one of them down into a wheel that takes it;\n"
-      "  the flash's two steps are due 0.40 and 0.50 s after the hundredth of the last press.\n"
+      "  read off the glass, and two turns (with a store's click between them, for an outer\n"
+      "  wheel's own ball) bring one of them down into a wheel that takes it; the flash's two\n"
+      "  steps are due 0.40 and 0.50 s after the hundredth of the last press.\n"
       "- Name cursor: paced by pauses of the program, not by the clock, so each step is\n"
       "  measured against the one seen before it (30 ms earlier; 60 ms across the step that\n"
       "  paints a grey pixel grey again and shows nothing).\n\n"
@@ -651,10 +660,9 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
     }
   }
   std::printf("\n");
-  std::printf("The glass was read again, on average, every");
-  const char* sep = "";
-  for (const char* watch :
-       {"the board without clicks", "the wheels", "the flash places", "the name cursor"}) {
+  std::printf("Mean time between two reads of the glass:");
+  const char* const watches[] = {boardWatch, wheelsWatch, flashWatch, cursorWatch};
+  for (const char* watch : watches) {
     std::vector<double> all;
     for (const auto& setting : bySetting) {
       for (const Round& round : setting) {
@@ -663,20 +671,23 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
           all.insert(all.end(), found->second.begin(), found->second.end());
       }
     }
-    std::printf("%s %s ms on %s", sep, format(spread(all), "", 2).c_str(), watch);
-    sep = ",";
+    std::printf("%s%s %s ms",
+                watch == watches[0]   ? " "
+                : watch == watches[2] ? ",\n"
+                                      : ", ",
+                watch, format(spread(all), "", 2).c_str());
   }
-  std::printf(".\n");
+  std::printf(".\n\nSorted-ball flash:");
   for (std::size_t s = 0; s < settings.size(); ++s) {
     int tries = 0, flashes = 0;
     for (const Round& round : bySetting[s]) {
       tries += round.sortTries;
       flashes += round.flashesSeen;
     }
-    std::printf("Sorted-ball flash, %s: %d flashes seen in %d drops tried",
-                settings[s].name.c_str(), flashes, tries);
-    std::printf(" (a drop brings none when no ball of it fits a neighbouring wheel).\n");
+    std::printf("%s %d of %d drops tried brought one with %s", s ? "," : "", flashes, tries,
+                settings[s].name.c_str());
   }
+  std::printf(";\na drop brings none when none of its balls can reach a wheel that takes it.\n");
   std::printf("\n");
 }
 
