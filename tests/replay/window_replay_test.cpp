@@ -9,12 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "file_text.h"
 #include "game_process.h"
 #include "host/replay/digest.h"
 #include "host/replay/recording.h"
 #include "host/sdl/arrow_cursor.h"
 #include "plain_pictures.h"
+#include "support/file_bytes.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
@@ -142,7 +142,7 @@ TEST_F(WindowReplay, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen
   replayed.erase("cursorShown");
   EXPECT_EQ(replayed, nlohmann::json::parse(recorded.footer.state));
   EXPECT_TRUE(replayed["inGame"].get<bool>());
-  EXPECT_EQ(replay::fnv1a(fileText("replayed.dump")), recorded.footer.screen);
+  EXPECT_EQ(replay::fnv1a(fileBytes("replayed.dump")), recorded.footer.screen);
 }
 
 // A table unlike the one the recordings carry: a replay that wrote it would show.
@@ -150,7 +150,7 @@ std::string writeOtherTable(const fs::path& folder) {
   std::ofstream out(folder / "best.dta", std::ios::binary);
   for (int place = 0; place < 10; ++place) out << "ann\r\n" << 900 - place << "\r\n";
   out.close();
-  return fileText(folder / "best.dta");
+  return fileBytes(folder / "best.dta");
 }
 
 TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
@@ -188,7 +188,7 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   })) << "the recorded pointer is not shown";
   display.key("Escape");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
-  EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";
+  EXPECT_EQ(fileBytes(folder.path() / "best.dta"), table) << "the replay wrote the table";
 }
 
 // A recorded game that ends by quitting from the menu: the replayed program saves its table,
@@ -207,7 +207,7 @@ TEST_F(WindowReplay, AReplayedQuitSavesNoTableOfThePlayers) {
       << title(*view);
   display.key("Escape");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
-  EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";
+  EXPECT_EQ(fileBytes(folder.path() / "best.dta"), table) << "the replay wrote the table";
   for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
     EXPECT_NE(entry.path().extension(), ".zrp") << "a replay keeps no game: " << entry.path();
   }

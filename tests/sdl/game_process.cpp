@@ -6,21 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "support/file_bytes.h"
+
 namespace zomp::testing {
-namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 void usleepFor(std::chrono::milliseconds pause) {
   std::this_thread::sleep_for(pause);
@@ -74,10 +64,10 @@ std::optional<int> GameProcess::waitForExit(std::chrono::milliseconds limit) {
 }
 
 std::string GameProcess::standardOutput() const {
-  return readAll(out_);
+  return fileBytes(out_);
 }
 std::string GameProcess::standardError() const {
-  return readAll(err_);
+  return fileBytes(err_);
 }
 
 }  // namespace zomp::testing

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "game_process.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
 
@@ -70,12 +70,7 @@ class WindowPlay : public ::testing::Test {
     fs::last_write_time(table(), fs::last_write_time(table()) - std::chrono::hours(24));
     tableStamp = fs::last_write_time(table());
   }
-  std::string tableOnDisk() const {
-    std::ifstream in(table(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string tableOnDisk() const { return fileBytes(table()); }
   bool tableWritten() const { return fs::last_write_time(table()) != tableStamp; }
 
   // Waits until a region has stopped changing: pictures build up on the window row by row,
