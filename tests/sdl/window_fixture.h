@@ -86,6 +86,14 @@ class WindowPlay : public ::testing::Test {
     });
   }
 
+  // Waits until more than `least` game pixels of a region show otherwise than on `before`.
+  bool changedFrom(const GameView& view, const Screenshot& before, int left, int top, int right,
+                   int bottom, int least) {
+    return eventually([&] {
+      return view.changedPixels(before, display.screenshot(view), left, top, right, bottom) > least;
+    });
+  }
+
   // Waits for the title in the game's window, laid out in `mode`, until its logo is drawn.
   GameView waitForTitle(GameProcess& game, sdl::ScaleMode mode = sdl::ScaleMode::crisp) {
     std::optional<GameView> found;
@@ -122,10 +130,8 @@ class WindowPlay : public ::testing::Test {
   void openMenuAndQuit(const GameView& view) {
     const Screenshot board = display.screenshot(view);
     display.key("Escape");
-    ASSERT_TRUE(eventually([&] {
-      return view.changedPixels(board, display.screenshot(view), menuLeft, menuTop, menuRight,
-                                menuBottom) > 500;
-    })) << "the menu does not open";
+    ASSERT_TRUE(changedFrom(view, board, menuLeft, menuTop, menuRight, menuBottom, 500))
+        << "the menu does not open";
     ASSERT_TRUE(settled(view, menuLeft, menuTop, menuRight, menuBottom));
     display.click(view, 97, 380);
   }

@@ -53,10 +53,8 @@ TEST_F(WindowGlass, AChangeOnTheScreenReachesTheGlassAndNothingElseMoves) {
   ASSERT_TRUE(settled(view, 0, 0, 640, 480));
   const Screenshot before = display.screenshot(view);
   display.run("xdotool click 1");
-  ASSERT_TRUE(eventually([&] {
-    return view.changedPixels(before, display.screenshot(view), headLeft, headTop, headRight,
-                              headBottom) > 200;
-  })) << "the turned head does not show";
+  ASSERT_TRUE(changedFrom(view, before, headLeft, headTop, headRight, headBottom, 200))
+      << "the turned head does not show";
   ASSERT_TRUE(settled(view, headLeft, headTop, headRight, headBottom));
   const Screenshot after = display.screenshot(view);
   const int everywhere = view.changedPixels(before, after, 0, 0, 640, 480);
