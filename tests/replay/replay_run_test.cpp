@@ -273,6 +273,14 @@ TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
   EXPECT_EQ(fileBytes(lastGameFile), fileBytes(bestGameFile));
   const auto result = runScript("", std::string("--replay ") + lastGameFile);
   EXPECT_EQ(result.exitCode, 0) << result.err;
+
+  // The quit game's recording ends the program itself, before any line of a script.
+  writeRecording(games[2].recording, "quit.zrp");
+  const auto quit = runScript("wait 1\n", "--replay quit.zrp");
+  EXPECT_EQ(quit.exitCode, 0) << quit.err;
+  EXPECT_NE(quit.err.find("the program ended with exit code 0 during the replay, clock "),
+            std::string::npos)
+      << quit.err;
 }
 
 TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {
