@@ -26,14 +26,6 @@ class WindowReplay : public WindowPlay {
     for (int place = 0; place < 10; ++place) out << "bob\r\n100\r\n";
   }
 
-  // The game started with arguments, through a small launcher in the folder.
-  fs::path launcher(const std::string& arguments) const {
-    const fs::path file = folder.path() / "launch.sh";
-    std::ofstream(file) << "#!/bin/sh\nexec '" << ZOMP_PROGRAM << "' " << arguments << "\n";
-    fs::permissions(file, fs::perms::owner_all);
-    return file;
-  }
-
   std::optional<GameView> window() const {
     std::optional<GameView> found;
     eventually([&] { return (found = display.findGameWindow()).has_value(); });
@@ -76,8 +68,8 @@ class WindowReplay : public WindowPlay {
   // Title, start, a few turns of the wheels, a store released, Space; then ended by a signal
   // in the middle of play.
   void playAndRecord() {
-    GameProcess game(folder.path(), windowEnvironment(display, config()),
-                     launcher("--record game.zrp"));
+    GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                     {"--record", "game.zrp"});
     const GameView view = waitForTitle(game);
     ASSERT_FALSE(HasFailure()) << "the title is not shown";
     display.click(view, 375, 285);
@@ -120,8 +112,8 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   playAndRecord();
   if (HasFatalFailure()) return;
   const std::string ownTable = writeOtherTable();
-  GameProcess game(folder.path(), windowEnvironment(display, config()),
-                   launcher("--replay game.zrp"));
+  GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                   {"--replay", "game.zrp"});
   const std::optional<GameView> view = window();
   ASSERT_TRUE(view) << game.standardError();
   EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))
@@ -160,8 +152,8 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
 TEST_F(WindowReplay, AReplayedQuitSavesNoTableOfThePlayers) {
   writePlainPictures(folder.path());  // as the fixtures were recorded
   const std::string ownTable = writeOtherTable();
-  GameProcess game(folder.path(), windowEnvironment(display, config()),
-                   launcher("--replay '" ZOMP_REPLAY_FIXTURES "/space-and-stores.zrp'"));
+  GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                   {"--replay", ZOMP_REPLAY_FIXTURES "/space-and-stores.zrp"});
   const std::optional<GameView> view = window();
   ASSERT_TRUE(view) << game.standardError();
   EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))

@@ -18,8 +18,13 @@ void usleepFor(std::chrono::milliseconds pause) {
 
 GameProcess::GameProcess(const std::filesystem::path& directory,
                          const std::map<std::string, std::string>& environment,
-                         const std::filesystem::path& program)
+                         const std::filesystem::path& program,
+                         const std::vector<std::string>& arguments)
     : out_(directory / "zomp.out"), err_(directory / "zomp.err") {
+  // Built before the fork: the child only execs.
+  std::vector<char*> argv{const_cast<char*>("zomp")};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ != 0) return;
   if (chdir(directory.c_str()) != 0) _exit(126);
@@ -32,7 +37,7 @@ GameProcess::GameProcess(const std::filesystem::path& directory,
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
-  execl(program.c_str(), "zomp", static_cast<char*>(nullptr));
+  execv(program.c_str(), argv.data());
   _exit(127);
 }
 
