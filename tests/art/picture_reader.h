@@ -2,10 +2,10 @@
 // Reads the built game's picture files for the artwork's tests.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/file_bytes.h"
 
 namespace zomp::testing {
 
@@ -25,8 +25,8 @@ struct Picture {
 };
 
 inline std::vector<std::uint8_t> readGameFile(const std::string& name) {
-  std::ifstream in(std::filesystem::path(ZOMP_GAME_DIR) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = fileBytes(std::filesystem::path(ZOMP_GAME_DIR) / name);
+  return {bytes.begin(), bytes.end()};
 }
 
 inline Picture readPicture(const std::string& name, int width, int height) {

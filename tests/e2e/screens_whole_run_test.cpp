@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "fixtures/picture_writer.h"
 #include "screens/screen_fixture.h"
+#include "support/file_bytes.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
 namespace {
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::fileBytes;
 
 std::string emptyPlaces(int count) {
   std::string text;
@@ -89,7 +84,7 @@ wait 0.5
   EXPECT_EQ(lose.at(125, 100), 0);
   EXPECT_EQ(lose.at(126, 100), 6);
   EXPECT_TRUE(nameShown(testing::readDump("topten.dump"), 1, "Ann"));
-  EXPECT_EQ(readText("best.dta"), "Bob\r\n0\r\nAnn\r\n0\r\n" + emptyPlaces(8));
+  EXPECT_EQ(fileBytes("best.dta"), "Bob\r\n0\r\nAnn\r\n0\r\n" + emptyPlaces(8));
 
   // The next run starts with that table and pushes it down once more.
   run = testing::runScript(std::string(startPlay) + R"(
@@ -112,7 +107,7 @@ wait 0.5
   const auto topTen = testing::readDump("topten.dump");
   EXPECT_TRUE(nameShown(topTen, 1, "Bob"));
   EXPECT_TRUE(nameShown(topTen, 2, "Ann"));
-  EXPECT_EQ(readText("best.dta"), "\r\n0\r\nBob\r\n0\r\nAnn\r\n0\r\n" + emptyPlaces(7));
+  EXPECT_EQ(fileBytes("best.dta"), "\r\n0\r\nBob\r\n0\r\nAnn\r\n0\r\n" + emptyPlaces(7));
 }
 
 TEST(ScreensWholeRun, AHighScoreFileThatCannotBeReadStopsPlayBeforeItBegins) {

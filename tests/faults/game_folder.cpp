@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -46,11 +45,6 @@ std::string RunEnd::firstLine() const {
     if (line.rfind("strace: ", 0) != 0) return line + "\n";
   }
   return {};
-}
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void writeBytes(const fs::path& file, const std::string& bytes) {

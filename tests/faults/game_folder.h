@@ -55,7 +55,6 @@ class GameFolder {
   std::set<std::string> own_;
 };
 
-std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
 // True when strace is on the machine and may trace.

@@ -12,10 +12,12 @@
 
 #include "faults/game_folder.h"
 #include "faults/save_summary.h"
+#include "support/file_bytes.h"
 
 namespace zomp::faults {
 namespace {
 namespace fs = std::filesystem;
+using testing::fileBytes;
 
 const std::string oldTable = tableWithLast("Old");
 const std::string newTable = tableWithLast("New");
@@ -45,7 +47,7 @@ void expectStoppedWithOldTable(const GameFolder& game, const Fault& fault) {
   EXPECT_EQ(end.signal, 0) << "ended by a signal";
   EXPECT_EQ(end.exitCode, fault.code) << end.err;
   EXPECT_EQ(end.firstLine(), fault.message);
-  EXPECT_EQ(readBytes("best.dta"), oldTable);
+  EXPECT_EQ(fileBytes("best.dta"), oldTable);
   EXPECT_EQ(game.leftovers(), std::set<std::string>{});
 }
 
@@ -101,7 +103,7 @@ TEST(SaveFaults, PermissionsHoldAsForARewriteInPlace) {
     fs::permissions(".", fs::perms::owner_all);
     EXPECT_EQ(end.exitCode, 0) << end.err;
     EXPECT_NE(end.err.find(endedWell), std::string::npos) << end.err;
-    EXPECT_EQ(readBytes("best.dta"), newTable);
+    EXPECT_EQ(fileBytes("best.dta"), newTable);
     EXPECT_EQ(fs::status("best.dta").permissions(), readWrite);
     EXPECT_EQ(game.leftovers(), std::set<std::string>{});
   }
@@ -119,7 +121,7 @@ TEST(SaveFaults, ALinkStaysAndALeftoverTemporaryGoes) {
     const RunEnd end = game.run(savesNew);
     EXPECT_EQ(end.exitCode, 0) << end.err;
     EXPECT_TRUE(fs::is_symlink("best.dta"));
-    EXPECT_EQ(readBytes("tables/mine.dta"), newTable);
+    EXPECT_EQ(fileBytes("tables/mine.dta"), newTable);
     EXPECT_EQ(game.leftovers(), std::set<std::string>{"tables"});
     EXPECT_EQ(game.leftovers("tables"), std::set<std::string>{"mine.dta"});
   }
@@ -131,7 +133,7 @@ TEST(SaveFaults, ALinkStaysAndALeftoverTemporaryGoes) {
     countFault();
     const RunEnd end = game.run(savesNew);
     EXPECT_EQ(end.exitCode, 0) << end.err;
-    EXPECT_EQ(readBytes("best.dta"), newTable);
+    EXPECT_EQ(fileBytes("best.dta"), newTable);
     EXPECT_EQ(game.leftovers(), std::set<std::string>{});
   }
 }

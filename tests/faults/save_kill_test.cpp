@@ -17,11 +17,13 @@
 
 #include "faults/game_folder.h"
 #include "faults/save_summary.h"
+#include "support/file_bytes.h"
 
 namespace zomp::faults {
 namespace {
 namespace fs = std::filesystem;
 using std::chrono::microseconds;
+using testing::fileBytes;
 
 int fromEnvironment(const char* name, int otherwise) {
   const char* value = std::getenv(name);
@@ -88,7 +90,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldTableOrTheNewOneAndTheNextSaveCleansUp) {
   std::uniform_int_distribution<long> moment(0, length.count());
 
   int keptOld = 0, gotNew = 0, temporaryLeft = 0;
-  std::string table = readBytes("best.dta");
+  std::string table = fileBytes("best.dta");
   for (int round = 1; round <= rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     countRound();
@@ -101,7 +103,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldTableOrTheNewOneAndTheNextSaveCleansUp) {
     killed.killAfter = microseconds(moment(random));
     const RunEnd end = game.run(quitScript(name), killed);
 
-    table = readBytes("best.dta");
+    table = fileBytes("best.dta");
     const auto left = game.leftovers();
     const bool isOld = table == before, isNew = table == after;
     keptOld += isOld;
@@ -116,7 +118,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldTableOrTheNewOneAndTheNextSaveCleansUp) {
     // The next save, left alone, writes its table whole and leaves nothing beside it.
     const std::string next = withLastName(table, "C" + std::to_string(round));
     const RunEnd clean = game.run(quitScript("C" + std::to_string(round)));
-    table = readBytes("best.dta");
+    table = fileBytes("best.dta");
     const bool cleaned = clean.exitCode == 0 && table == next && game.leftovers().empty();
     EXPECT_TRUE(cleaned) << "exit " << clean.exitCode << ", " << clean.err;
     if (!whole || !tidy || !cleaned) countRoundFailure();

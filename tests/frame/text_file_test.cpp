@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,21 +17,18 @@
 #include "frame/file_size_signal.h"
 #include "frame/runtime_error.h"
 #include "support/exit_code.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
 namespace {
 
 using testing::exitCodeOf;
+using testing::fileBytes;
 using testing::noExit;
 
 void writeFile(const std::string& name, const std::string& bytes) {
   fixtures::writeBytes(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
-std::string fileBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> entries(const std::filesystem::path& folder = ".") {

@@ -2,8 +2,6 @@
 // only the new-game choice offers its score to the table.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "game/run_game.h"
 #include "pictures/picture_bank.h"
 #include "support/fake_host.h"
+#include "support/file_bytes.h"
 #include "support/graphics_on.h"
 #include "support/temp_dir.h"
 
@@ -32,11 +31,6 @@ struct NextGame {
   std::uint8_t level;
   HighScoreTable table;
 };
-
-std::string fileText(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(MenuChoice, EveryChoiceStartsAFreshGameAndOnlyNewGameOffersTheScore) {
   const Choice choices[] = {
@@ -87,7 +81,7 @@ TEST(MenuChoice, EveryChoiceStartsAFreshGameAndOnlyNewGameOffersTheScore) {
     EXPECT_EQ(next->table.names[0], choice.offersScore ? "Ann" : "");
     std::string saved = choice.offersScore ? "Ann\r\n42\r\n" : "\r\n0\r\n";
     for (int place = 2; place <= 10; ++place) saved += "\r\n0\r\n";
-    EXPECT_EQ(fileText("best.dta"), saved);  // the forced end saved the table as it stood
+    EXPECT_EQ(fileBytes("best.dta"), saved);  // the forced end saved the table as it stood
   }
 }
 

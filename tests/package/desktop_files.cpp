@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,23 +11,17 @@
 
 #include "command.h"
 #include "frame/version.h"
+#include "support/file_bytes.h"
 
 namespace zomp::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The keys of a desktop entry's main group.
 std::map<std::string, std::string> desktopEntry(const fs::path& file) {
   std::map<std::string, std::string> keys;
-  std::istringstream in(contents(file));
+  std::istringstream in(fileBytes(file));
   bool inEntry = false;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line[0] == '[') inEntry = line == "[Desktop Entry]";
@@ -97,7 +90,7 @@ void expectSoftwareCentrePage(const fs::path& prefix) {
     const CommandResult check =
         runCommand("appstreamcli validate --no-net " + quoted(file.string()));
     EXPECT_EQ(check.status, 0) << check.output;
-    const std::string text = contents(file);
+    const std::string text = fileBytes(file);
     EXPECT_NE(text.find("<launchable type=\"desktop-id\">zomp.desktop</launchable>"),
               std::string::npos);
     EXPECT_NE(text.find("<screenshot type=\"default\">"), std::string::npos);

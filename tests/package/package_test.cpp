@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "desktop_files.h"
 #include "frame/version.h"
 #include "game_process.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
 
@@ -21,13 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string firstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
@@ -101,11 +94,11 @@ TEST_F(DebianPackage, HoldsUnderUsrWhatAnInstallHolds) {
   for (const auto& entry : fs::directory_iterator(root / "usr" / "share" / "zomp")) {
     const std::string name = entry.path().filename().string();
     if (name == "best.dta") continue;
-    EXPECT_EQ(contents(entry.path()), contents(gameDirectory() / name)) << name;
+    EXPECT_EQ(fileBytes(entry.path()), fileBytes(gameDirectory() / name)) << name;
   }
   std::string empty;
   for (int place = 1; place <= 10; ++place) empty += "\r\n0\r\n";
-  EXPECT_EQ(contents(root / "usr" / "share" / "zomp" / "best.dta"), empty);
+  EXPECT_EQ(fileBytes(root / "usr" / "share" / "zomp" / "best.dta"), empty);
   expectDesktopFiles(root / "usr");
 }
 

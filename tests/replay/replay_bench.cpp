@@ -72,17 +72,13 @@ bool recordWindowMinute(const fs::path& folder, const fs::path& file) {
   using std::chrono::milliseconds;
   VirtualDisplay display;
   if (!display.started()) return false;
-  const fs::path launcher = folder / "launch.sh";
-  std::FILE* out = std::fopen(launcher.c_str(), "w");
-  std::fprintf(out, "#!/bin/sh\nexec '%s' --record '%s'\n", ZOMP_PROGRAM, file.c_str());
-  std::fclose(out);
-  fs::permissions(launcher, fs::perms::owner_all);
   GameProcess game(folder,
                    {{"DISPLAY", display.name()},
+                    {"XDG_CONFIG_HOME", (folder / "config").string()},  // not the user's
                     {"WAYLAND_DISPLAY", ""},
                     {"SDL_VIDEODRIVER", ""},
                     {"SDL_RENDER_DRIVER", "software"}},
-                   launcher);
+                   ZOMP_PROGRAM, {"--record", file.string()});
   std::optional<GameView> view;
   if (!eventually([&] { return (view = display.findGameWindow()).has_value(); })) return false;
   usleepFor(milliseconds(1500));  // the title builds up

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
+
+#include "support/file_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -23,10 +23,7 @@ TEST(ReplayReaderFuzz, TheCorpusItsPrefixesAndDamagedCopiesNeverCrashTheReader) 
   std::mt19937 random(12);
   int files = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(ZOMP_REPLAY_CORPUS)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
+    const std::string bytes = zomp::testing::fileBytes(entry.path());
     ++files;
     for (std::size_t size = 0; size <= bytes.size(); ++size) feed(bytes.substr(0, size));
     for (int copy = 0; copy < 1000 && !bytes.empty(); ++copy) {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "file_text.h"
 #include "frame/startup.h"
 #include "game/board_variables.h"
 #include "host/replay/game_watch.h"
@@ -17,6 +16,7 @@
 #include "host/replay/recorder.h"
 #include "host/script/script_host.h"
 #include "plain_pictures.h"
+#include "support/file_bytes.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +24,7 @@ namespace zomp::replay {
 namespace {
 
 namespace fs = std::filesystem;
-using zomp::testing::fileText;
+using zomp::testing::fileBytes;
 using zomp::testing::readState;
 using zomp::testing::runScript;
 using zomp::testing::TempDir;
@@ -38,14 +38,14 @@ class ReplayRun : public ::testing::Test {
     std::ofstream out(dir.path() / "best.dta", std::ios::binary);
     for (int place = 0; place < 10; ++place) out << "bob\r\n100\r\n";
     out.close();
-    table = fileText(dir.path() / "best.dta");
+    table = fileBytes(dir.path() / "best.dta");
   }
   // A table unlike the one the recordings carry, so that a replay writing it would show.
   void writeOtherTable() {
     std::ofstream out(dir.path() / "best.dta", std::ios::binary);
     for (int place = 0; place < 10; ++place) out << "ann\r\n" << 900 - place << "\r\n";
     out.close();
-    table = fileText(dir.path() / "best.dta");
+    table = fileBytes(dir.path() / "best.dta");
   }
   TempDir dir;
   std::string table;
@@ -65,7 +65,7 @@ TEST_F(ReplayRun, EveryCommittedRecordingEndsAsItsFooterSays) {
     EXPECT_NE(result.err.find("the replay matches its recording"), std::string::npos);
   }
   EXPECT_GE(count, 3);
-  EXPECT_EQ(fileText(dir.path() / "best.dta"), table) << "a replay wrote the player's table";
+  EXPECT_EQ(fileBytes(dir.path() / "best.dta"), table) << "a replay wrote the player's table";
 }
 
 // Between the program and the player: passes every call on and looks at the board at each
@@ -175,7 +175,7 @@ TEST_F(ReplayRun, AFooterThatDoesNotHoldEndsWithThreeAndSaysWhy) {
 
 TEST_F(ReplayRun, OtherPicturesOrADamagedFileStopTheReplayBeforeItStarts) {
   const std::string fixture = std::string(ZOMP_REPLAY_FIXTURES) + "/lost-game.zrp";
-  std::string packed = fileText(fixture);
+  std::string packed = fileBytes(fixture);
   std::ofstream("cut.zrp", std::ios::binary) << packed.substr(0, packed.size() / 2);
   auto result = runScript("", "--replay cut.zrp");
   EXPECT_EQ(result.exitCode, 2);
@@ -206,7 +206,7 @@ TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
   recorded.erase("clock");
   replayed.erase("clock");
   EXPECT_EQ(recorded, replayed);
-  EXPECT_EQ(fileText("recorded.dump"), fileText("replayed.dump"));
+  EXPECT_EQ(fileBytes("recorded.dump"), fileBytes("replayed.dump"));
   // The script's machine takes over: the game plays on, the drop cycle with it.
   EXPECT_NE(readState("later.json")["columnCells"], replayed["columnCells"]);
 }
@@ -270,9 +270,17 @@ TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
   // Kept as the window keeps them: the lost game; the two without a point are no games.
   for (const FoundGame& game : games) keepGame(game.recording, game.lost, dir.path());
   EXPECT_EQ(readRecording(lastGameFile).from, games[0].recording.from);
-  EXPECT_EQ(fileText(lastGameFile), fileText(bestGameFile));
+  EXPECT_EQ(fileBytes(lastGameFile), fileBytes(bestGameFile));
   const auto result = runScript("", std::string("--replay ") + lastGameFile);
   EXPECT_EQ(result.exitCode, 0) << result.err;
+
+  // The quit game's recording ends the program itself, before any line of a script.
+  writeRecording(games[2].recording, "quit.zrp");
+  const auto quit = runScript("wait 1\n", "--replay quit.zrp");
+  EXPECT_EQ(quit.exitCode, 0) << quit.err;
+  EXPECT_NE(quit.err.find("the program ended with exit code 0 during the replay, clock "),
+            std::string::npos)
+      << quit.err;
 }
 
 TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {

@@ -4,54 +4,26 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "file_text.h"
-#include "game_process.h"
 #include "host/replay/digest.h"
 #include "host/replay/recording.h"
 #include "host/sdl/arrow_cursor.h"
 #include "plain_pictures.h"
+#include "support/file_bytes.h"
 #include "support/script_run.h"
-#include "support/temp_dir.h"
-#include "virtual_display.h"
+#include "window_fixture.h"
 
 namespace zomp::testing {
 namespace {
 
-namespace fs = std::filesystem;
-using std::chrono::milliseconds;
-
-constexpr milliseconds exitLimit{10'000};
-constexpr int logoLeft = 220, logoTop = 160, logoRight = 421, logoBottom = 316;
-
-class WindowReplay : public ::testing::Test {
+class WindowReplay : public WindowPlay {
  protected:
   void SetUp() override {
-    if (!display.started()) GTEST_SKIP() << "no X server could be started (Xvfb)";
-    folder.copyGameData();
-    std::ofstream table(folder.path() / "best.dta", std::ios::binary);
-    for (int place = 0; place < 10; ++place) table << "bob\r\n100\r\n";
-  }
-
-  std::map<std::string, std::string> environment() const {
-    return {{"DISPLAY", display.name()},
-            {"WAYLAND_DISPLAY", ""},
-            {"SDL_VIDEODRIVER", ""},
-            {"SDL_RENDER_DRIVER", "software"},
-            {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
-            {"LSAN_OPTIONS", "suppressions=" ZOMP_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
-  }
-
-  // The game started with arguments, through a small launcher in the folder.
-  fs::path launcher(const std::string& arguments) const {
-    const fs::path file = folder.path() / "launch.sh";
-    std::ofstream(file) << "#!/bin/sh\nexec '" << ZOMP_PROGRAM << "' " << arguments << "\n";
-    fs::permissions(file, fs::perms::owner_all);
-    return file;
+    WindowPlay::SetUp();
+    if (IsSkipped()) return;
+    std::ofstream out(table(), std::ios::binary);
+    for (int place = 0; place < 10; ++place) out << "bob\r\n100\r\n";
   }
 
   std::optional<GameView> window() const {
@@ -81,49 +53,40 @@ class WindowReplay : public ::testing::Test {
     return size;
   }
 
+  // A table unlike the one the recordings carry: a replay that wrote it would show.
+  std::string writeOtherTable() const {
+    std::ofstream out(table(), std::ios::binary);
+    for (int place = 0; place < 10; ++place) out << "ann\r\n" << 900 - place << "\r\n";
+    out.close();
+    return tableOnDisk();
+  }
+
   std::string title(const GameView& view) const {
     return display.run("xdotool getwindowname " + view.window + " 2>/dev/null");
-  }
-  bool settled(const GameView& view, int left, int top, int right, int bottom) const {
-    Screenshot last = display.screenshot(view);
-    return eventually([&] {
-      usleepFor(milliseconds(60));
-      Screenshot now = display.screenshot(view);
-      const bool still = view.changedPixels(last, now, left, top, right, bottom) <= 4;
-      last = std::move(now);
-      return still;
-    });
   }
 
   // Title, start, a few turns of the wheels, a store released, Space; then ended by a signal
   // in the middle of play.
   void playAndRecord() {
-    GameProcess game(folder.path(), environment(), launcher("--record game.zrp"));
-    const std::optional<GameView> view = window();
-    ASSERT_TRUE(view) << game.standardError();
-    ASSERT_TRUE(eventually([&] {
-      return view->litPixels(display.screenshot(*view), logoLeft, logoTop, logoRight, logoBottom) >
-             0;
-    }));
-    ASSERT_TRUE(settled(*view, logoLeft, logoTop, logoRight, logoBottom));
-    display.click(*view, 375, 285);
+    GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                     {"--record", "game.zrp"});
+    const GameView view = waitForTitle(game);
+    ASSERT_FALSE(HasFailure()) << "the title is not shown";
+    display.click(view, 375, 285);
     usleepFor(milliseconds(2500));
     const int turns[][3] = {{1, 240, 240}, {3, 320, 240}, {1, 400, 240}, {1, 240, 240},
                             {3, 240, 240}, {1, 320, 240}, {3, 400, 240}};
     for (const auto& [button, x, y] : turns) {
-      display.click(*view, x, y, button);
+      display.click(view, x, y, button);
       usleepFor(milliseconds(350));
     }
-    display.click(*view, 170, 240);
+    display.click(view, 170, 240);
     usleepFor(milliseconds(300));
     display.key("space");
     usleepFor(milliseconds(700));
     game.signal(SIGTERM);
     ASSERT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   }
-
-  VirtualDisplay display;
-  TempDir folder;
 };
 
 TEST_F(WindowReplay, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen) {
@@ -142,22 +105,15 @@ TEST_F(WindowReplay, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen
   replayed.erase("cursorShown");
   EXPECT_EQ(replayed, nlohmann::json::parse(recorded.footer.state));
   EXPECT_TRUE(replayed["inGame"].get<bool>());
-  EXPECT_EQ(replay::fnv1a(fileText("replayed.dump")), recorded.footer.screen);
-}
-
-// A table unlike the one the recordings carry: a replay that wrote it would show.
-std::string writeOtherTable(const fs::path& folder) {
-  std::ofstream out(folder / "best.dta", std::ios::binary);
-  for (int place = 0; place < 10; ++place) out << "ann\r\n" << 900 - place << "\r\n";
-  out.close();
-  return fileText(folder / "best.dta");
+  EXPECT_EQ(replay::fnv1a(fileBytes("replayed.dump")), recorded.footer.screen);
 }
 
 TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   playAndRecord();
   if (HasFatalFailure()) return;
-  const std::string table = writeOtherTable(folder.path());
-  GameProcess game(folder.path(), environment(), launcher("--replay game.zrp"));
+  const std::string ownTable = writeOtherTable();
+  GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                   {"--replay", "game.zrp"});
   const std::optional<GameView> view = window();
   ASSERT_TRUE(view) << game.standardError();
   EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))
@@ -188,16 +144,16 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   })) << "the recorded pointer is not shown";
   display.key("Escape");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
-  EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";
+  EXPECT_EQ(tableOnDisk(), ownTable) << "the replay wrote the table";
 }
 
 // A recorded game that ends by quitting from the menu: the replayed program saves its table,
 // and the player's table stays as it was.
 TEST_F(WindowReplay, AReplayedQuitSavesNoTableOfThePlayers) {
   writePlainPictures(folder.path());  // as the fixtures were recorded
-  const std::string table = writeOtherTable(folder.path());
-  GameProcess game(folder.path(), environment(),
-                   launcher("--replay '" ZOMP_REPLAY_FIXTURES "/space-and-stores.zrp'"));
+  const std::string ownTable = writeOtherTable();
+  GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                   {"--replay", ZOMP_REPLAY_FIXTURES "/space-and-stores.zrp"});
   const std::optional<GameView> view = window();
   ASSERT_TRUE(view) << game.standardError();
   EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))
@@ -207,7 +163,7 @@ TEST_F(WindowReplay, AReplayedQuitSavesNoTableOfThePlayers) {
       << title(*view);
   display.key("Escape");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
-  EXPECT_EQ(fileText(folder.path() / "best.dta"), table) << "the replay wrote the table";
+  EXPECT_EQ(tableOnDisk(), ownTable) << "the replay wrote the table";
   for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
     EXPECT_NE(entry.path().extension(), ".zrp") << "a replay keeps no game: " << entry.path();
   }

@@ -18,19 +18,16 @@
 #include <string>
 
 #include "frame/program_exit.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
 namespace {
 namespace fs = std::filesystem;
+using testing::fileBytes;
 
 void writeText(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::set<std::string> entries() {
@@ -247,7 +244,7 @@ TEST(SaveHighScores, WritesTwentyLinesEndedByCrLf) {
   saveHighScores(HighScoreTable{});
   std::string empty;
   for (int k = 0; k < 10; ++k) empty += "\r\n0\r\n";
-  EXPECT_EQ(readText("best.dta"), empty);
+  EXPECT_EQ(fileBytes("best.dta"), empty);
 
   HighScoreTable table;
   table.names[0] = "Ann";
@@ -255,7 +252,7 @@ TEST(SaveHighScores, WritesTwentyLinesEndedByCrLf) {
   table.names[9] = "\x80\xE0";
   table.scores[9] = 7;
   saveHighScores(table);
-  EXPECT_EQ(readText("best.dta"),
+  EXPECT_EQ(fileBytes("best.dta"),
             "Ann\r\n65535\r\n" + empty.substr(0, 8 * 5) + "\x80\xE0\r\n7\r\n");
 }
 
@@ -287,7 +284,7 @@ TEST(SaveHighScores, AFailedSaveLeavesTheOldFileAsItWas) {
   writeText("best.dta/inside", "kept");
   EXPECT_EQ(exitCodeOf([] { saveHighScores(sampleTable()); }), 5);
   EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
-  EXPECT_EQ(readText("best.dta/inside"), "kept");
+  EXPECT_EQ(fileBytes("best.dta/inside"), "kept");
 }
 
 TEST(SaveHighScores, AWriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
@@ -304,7 +301,7 @@ TEST(SaveHighScores, AWriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
   const int code = exitCodeOf([] { saveHighScores(sampleTable()); });
   ::setrlimit(RLIMIT_FSIZE, &before);
   EXPECT_EQ(code, 101);
-  EXPECT_EQ(readText("best.dta"), old);
+  EXPECT_EQ(fileBytes("best.dta"), old);
   EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
 }
 
@@ -313,7 +310,7 @@ TEST(SaveHighScores, PermissionsHoldAsForARewriteInPlace) {
   const std::string saved = [] {
     testing::TempDir scratch;
     saveHighScores(sampleTable());
-    return readText("best.dta");
+    return fileBytes("best.dta");
   }();
   constexpr auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   constexpr auto readWrite = readOnly | fs::perms::owner_write;
@@ -349,7 +346,7 @@ TEST(SaveHighScores, PermissionsHoldAsForARewriteInPlace) {
     EXPECT_EQ(end.code, c.code);
     EXPECT_EQ(end.err, c.message);
     if (c.tableThere) {
-      EXPECT_EQ(readText("best.dta"), c.rewritten ? saved : old);
+      EXPECT_EQ(fileBytes("best.dta"), c.rewritten ? saved : old);
       EXPECT_EQ(permissionsOf("best.dta"), c.table) << "the mode is kept";
       EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
     } else {

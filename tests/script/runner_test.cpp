@@ -11,17 +11,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "fixtures/picture_writer.h"
 #include "frame/palette.h"
+#include "support/file_bytes.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
 namespace {
 
+using testing::fileBytes;
 using testing::runScript;
 
 class Runner : public ::testing::Test {
@@ -103,11 +104,8 @@ TEST_F(Runner, AScriptThatCannotBeReadIsRefused) {
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    std::ifstream err("err.txt");
-    const std::string text((std::istreambuf_iterator<char>(err)), {});
-    EXPECT_EQ(text, std::string("zomp-script: cannot read ") + name + "\n");
-    std::ifstream out("out.txt");
-    EXPECT_EQ(out.peek(), std::ifstream::traits_type::eof()) << "the program never started";
+    EXPECT_EQ(fileBytes("err.txt"), std::string("zomp-script: cannot read ") + name + "\n");
+    EXPECT_EQ(fileBytes("out.txt"), "") << "the program never started";
   }
 }
 

@@ -6,21 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "support/file_bytes.h"
+
 namespace zomp::testing {
-namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 void usleepFor(std::chrono::milliseconds pause) {
   std::this_thread::sleep_for(pause);
@@ -28,8 +18,13 @@ void usleepFor(std::chrono::milliseconds pause) {
 
 GameProcess::GameProcess(const std::filesystem::path& directory,
                          const std::map<std::string, std::string>& environment,
-                         const std::filesystem::path& program)
+                         const std::filesystem::path& program,
+                         const std::vector<std::string>& arguments)
     : out_(directory / "zomp.out"), err_(directory / "zomp.err") {
+  // Built before the fork: the child only execs.
+  std::vector<char*> argv{const_cast<char*>("zomp")};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ != 0) return;
   if (chdir(directory.c_str()) != 0) _exit(126);
@@ -42,7 +37,7 @@ GameProcess::GameProcess(const std::filesystem::path& directory,
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
-  execl(program.c_str(), "zomp", static_cast<char*>(nullptr));
+  execv(program.c_str(), argv.data());
   _exit(127);
 }
 
@@ -74,10 +69,10 @@ std::optional<int> GameProcess::waitForExit(std::chrono::milliseconds limit) {
 }
 
 std::string GameProcess::standardOutput() const {
-  return readAll(out_);
+  return fileBytes(out_);
 }
 std::string GameProcess::standardError() const {
-  return readAll(err_);
+  return fileBytes(err_);
 }
 
 }  // namespace zomp::testing

@@ -7,16 +7,19 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zomp::testing {
 
 class GameProcess {
  public:
   // `environment`: variables to set; an empty value removes the variable. The program is the
-  // built game unless another is named (such as the installed command).
+  // built game unless another is named (such as the installed command); `arguments` follow
+  // its name on the command line.
   GameProcess(const std::filesystem::path& directory,
               const std::map<std::string, std::string>& environment,
-              const std::filesystem::path& program = ZOMP_PROGRAM);
+              const std::filesystem::path& program = ZOMP_PROGRAM,
+              const std::vector<std::string>& arguments = {});
   ~GameProcess();  // a game still running is killed
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;

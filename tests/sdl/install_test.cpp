@@ -5,22 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "game_process.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace zomp::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void write(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -32,7 +25,7 @@ class InstalledCommand : public ::testing::Test {
     const std::string command = "\"" CMAKE_COMMAND "\" --install \"" ZOMP_BUILD_DIR
                                 "\" --prefix \"" +
                                 prefix.string() + "\" > install.log 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << contents(home.path() / "install.log");
+    ASSERT_EQ(std::system(command.c_str()), 0) << fileBytes(home.path() / "install.log");
     fs::create_directories(elsewhere);
   }
 
@@ -64,13 +57,13 @@ TEST_F(InstalledCommand, FillsANewFolderWithEveryDataFile) {
   EXPECT_EQ(runCommand(data.string()), std::optional<int>(1));
   EXPECT_EQ(output, "Сортировщик ZOMP :\n");
   for (const auto& file : fs::directory_iterator(prefix / "share" / "zomp")) {
-    EXPECT_EQ(contents(data / "zomp" / file.path().filename()), contents(file.path()))
+    EXPECT_EQ(fileBytes(data / "zomp" / file.path().filename()), fileBytes(file.path()))
         << file.path().filename();
   }
   // A new player's table is empty, whatever was played in the build tree.
   std::string empty;
   for (int place = 1; place <= 10; ++place) empty += "\r\n0\r\n";
-  EXPECT_EQ(contents(data / "zomp" / "best.dta"), empty);
+  EXPECT_EQ(fileBytes(data / "zomp" / "best.dta"), empty);
 }
 
 TEST_F(InstalledCommand, RefreshesTheDataFilesButKeepsThePlayersTable) {
@@ -79,8 +72,8 @@ TEST_F(InstalledCommand, RefreshesTheDataFilesButKeepsThePlayersTable) {
   write(folder / "best.dta", "the player's own table");
   write(folder / "zomp.dta", "an old picture");
   EXPECT_EQ(runCommand(""), std::optional<int>(1));  // unset: the default place
-  EXPECT_EQ(contents(folder / "best.dta"), "the player's own table");
-  EXPECT_EQ(contents(folder / "zomp.dta"), contents(prefix / "share" / "zomp" / "zomp.dta"));
+  EXPECT_EQ(fileBytes(folder / "best.dta"), "the player's own table");
+  EXPECT_EQ(fileBytes(folder / "zomp.dta"), fileBytes(prefix / "share" / "zomp" / "zomp.dta"));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "game_process.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
 
@@ -70,12 +70,7 @@ class WindowPlay : public ::testing::Test {
     fs::last_write_time(table(), fs::last_write_time(table()) - std::chrono::hours(24));
     tableStamp = fs::last_write_time(table());
   }
-  std::string tableOnDisk() const {
-    std::ifstream in(table(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string tableOnDisk() const { return fileBytes(table()); }
   bool tableWritten() const { return fs::last_write_time(table()) != tableStamp; }
 
   // Waits until a region has stopped changing: pictures build up on the window row by row,
@@ -88,6 +83,14 @@ class WindowPlay : public ::testing::Test {
       const bool still = view.changedPixels(last, now, left, top, right, bottom) <= 4;
       last = std::move(now);
       return still;
+    });
+  }
+
+  // Waits until more than `least` game pixels of a region show otherwise than on `before`.
+  bool changedFrom(const GameView& view, const Screenshot& before, int left, int top, int right,
+                   int bottom, int least) {
+    return eventually([&] {
+      return view.changedPixels(before, display.screenshot(view), left, top, right, bottom) > least;
     });
   }
 
@@ -127,10 +130,8 @@ class WindowPlay : public ::testing::Test {
   void openMenuAndQuit(const GameView& view) {
     const Screenshot board = display.screenshot(view);
     display.key("Escape");
-    ASSERT_TRUE(eventually([&] {
-      return view.changedPixels(board, display.screenshot(view), menuLeft, menuTop, menuRight,
-                                menuBottom) > 500;
-    })) << "the menu does not open";
+    ASSERT_TRUE(changedFrom(view, board, menuLeft, menuTop, menuRight, menuBottom, 500))
+        << "the menu does not open";
     ASSERT_TRUE(settled(view, menuLeft, menuTop, menuRight, menuBottom));
     display.click(view, 97, 380);
   }

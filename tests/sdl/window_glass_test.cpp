@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include "support/file_bytes.h"
 #include "window_fixture.h"
 
 namespace zomp::testing {
@@ -12,13 +13,6 @@ namespace {
 
 // The head on the title, which a click turns.
 constexpr int headLeft = 254, headTop = 161, headRight = 322, headBottom = 228;
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class WindowGlass : public WindowPlay {
  protected:
@@ -59,10 +53,8 @@ TEST_F(WindowGlass, AChangeOnTheScreenReachesTheGlassAndNothingElseMoves) {
   ASSERT_TRUE(settled(view, 0, 0, 640, 480));
   const Screenshot before = display.screenshot(view);
   display.run("xdotool click 1");
-  ASSERT_TRUE(eventually([&] {
-    return view.changedPixels(before, display.screenshot(view), headLeft, headTop, headRight,
-                              headBottom) > 200;
-  })) << "the turned head does not show";
+  ASSERT_TRUE(changedFrom(view, before, headLeft, headTop, headRight, headBottom, 200))
+      << "the turned head does not show";
   ASSERT_TRUE(settled(view, headLeft, headTop, headRight, headBottom));
   const Screenshot after = display.screenshot(view);
   const int everywhere = view.changedPixels(before, after, 0, 0, 640, 480);
@@ -103,7 +95,7 @@ TEST_F(WindowGlass, SmoothScalingAndTheWindowSizeFillTheWindowAndComeBackAfterAR
     game.signal(SIGTERM);
     ASSERT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   }
-  const std::string kept = fileText(settings());
+  const std::string kept = fileBytes(settings());
   EXPECT_NE(kept.find("scaling=smooth\n"), std::string::npos) << kept;
   EXPECT_NE(kept.find("window=1000x750\n"), std::string::npos) << kept;
   EXPECT_NE(kept.find("fullscreen=no\n"), std::string::npos) << kept;
@@ -130,7 +122,7 @@ TEST_F(WindowGlass, ADamagedSettingsFileFallsBackToTheDefaultsAndSaysSo) {
       << game.standardError();
   game.signal(SIGTERM);
   ASSERT_EQ(game.waitForExit(exitLimit), std::optional<int>(0));
-  EXPECT_NE(fileText(settings()).find("scaling=crisp\n"), std::string::npos) << "mended on exit";
+  EXPECT_NE(fileBytes(settings()).find("scaling=crisp\n"), std::string::npos) << "mended on exit";
 }
 
 TEST_F(WindowGlass, MissingFilesAreShownInTheWindowAndOnStandardErrorAndEnterEnds) {

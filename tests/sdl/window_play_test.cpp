@@ -27,10 +27,8 @@ TEST_F(WindowPlay, ANameTypedAtTheKeyboardGoesIntoTheTable) {
   if (HasFailure()) return;
   const Screenshot board = display.screenshot(view);
   openMenuAndQuit(view);
-  ASSERT_TRUE(eventually([&] {
-    return view.changedPixels(board, display.screenshot(view), topTenLeft, topTenTop, topTenRight,
-                              topTenBottom) > 10'000;
-  })) << "the name entry does not open";
+  ASSERT_TRUE(changedFrom(view, board, topTenLeft, topTenTop, topTenRight, topTenBottom, 10'000))
+      << "the name entry does not open";
   // The editor throws away keys typed before it starts, once the table is drawn; the cursor
   // blinking in row 1 is all that changes then.
   ASSERT_TRUE(settled(view, topTenLeft, topTenTop + 60, topTenRight, topTenBottom));

@@ -4,19 +4,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "support/file_bytes.h"
+
 namespace zomp::testing {
-namespace {
-
-std::string slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
 
 ScriptResult runScript(const std::string& script, const std::string& extraArguments) {
   std::ofstream("run.script") << script;
@@ -25,19 +18,19 @@ ScriptResult runScript(const std::string& script, const std::string& extraArgume
   const int status = std::system(command.c_str());
   ScriptResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = slurp("run.out");
-  result.err = slurp("run.err");
+  result.out = fileBytes("run.out");
+  result.err = fileBytes("run.err");
   return result;
 }
 
 ScreenDump readDump(const std::filesystem::path& file) {
-  const std::string bytes = slurp(file);
+  const std::string bytes = fileBytes(file);
   if (bytes.size() != 640u * 480u) throw std::runtime_error("bad dump " + file.string());
   return {std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
 }
 
 nlohmann::json readState(const std::filesystem::path& file) {
-  return nlohmann::json::parse(slurp(file));
+  return nlohmann::json::parse(fileBytes(file));
 }
 
 }  // namespace zomp::testing

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "frame/font866.h"
+#include "support/file_bytes.h"
 
 namespace zomp::font {
 namespace {
@@ -42,9 +41,8 @@ TEST(PsfTable, RefusesWhatIsNotAnEightByEightFont) {
 }
 
 TEST(PsfTable, CommittedTableIsTheConvertersOutputForItsOwnGlyphs) {
-  std::ifstream in(std::string(ZOMP_SOURCE_DIR) + "/src/frame/font866_glyphs.cpp",
-                   std::ios::binary);
-  const std::string committed((std::istreambuf_iterator<char>(in)), {});
+  const std::string committed =
+      testing::fileBytes(std::string(ZOMP_SOURCE_DIR) + "/src/frame/font866_glyphs.cpp");
   EXPECT_EQ(glyphTableSource(psfOf(font866)), committed);
 }
 

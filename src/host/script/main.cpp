@@ -140,8 +140,14 @@ int main(int argc, char** argv) {
       player->programEnded();
       std::cerr << "zomp-script: the replay matches its recording\n";
     }
-    std::cerr << "zomp-script: the program ended with exit code " << code << " at script line "
-              << machine.currentLine() << ", clock " << clockText(machine.clockMs) << '\n';
+    // A replay may end the program before the script's first line is reached.
+    std::cerr << "zomp-script: the program ended with exit code " << code;
+    if (machine.currentLine() > 0) {
+      std::cerr << " at script line " << machine.currentLine();
+    } else if (player) {
+      std::cerr << " during the replay";
+    }
+    std::cerr << ", clock " << clockText(machine.clockMs) << '\n';
     return code;
   } catch (const zomp::replay::ReplayMismatch& error) {
     std::cerr << "zomp-script: the replay does not match its recording: " << error.what() << '\n';
