@@ -671,11 +671,8 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
           all.insert(all.end(), found->second.begin(), found->second.end());
       }
     }
-    std::printf("%s%s %s ms",
-                watch == watches[0]   ? " "
-                : watch == watches[2] ? ",\n"
-                                      : ", ",
-                watch, format(spread(all), "", 2).c_str());
+    std::printf("%s%s %s ms", watch == watches[0] ? " " : ",\n", watch,
+                format(spread(all), "", 2).c_str());
   }
   std::printf(".\n\nSorted-ball flash:");
   for (std::size_t s = 0; s < settings.size(); ++s) {
@@ -684,10 +681,10 @@ void printLatenessTable(const std::vector<std::vector<Round>>& bySetting) {
       tries += round.sortTries;
       flashes += round.flashesSeen;
     }
-    std::printf("%s %d of %d drops tried brought one with %s", s ? "," : "", flashes, tries,
+    std::printf("%s%d of %d drops tried brought one with %s", s ? ",\n" : " ", flashes, tries,
                 settings[s].name.c_str());
   }
-  std::printf(";\na drop brings none when none of its balls can reach a wheel that takes it.\n");
+  std::printf("; a drop brings none when none of its balls can reach a wheel that takes\nit.\n");
   std::printf("\n");
 }
 
