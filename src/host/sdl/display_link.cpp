@@ -46,9 +46,13 @@ bool DisplayLink::mayHaveNews() const {
 void DisplayLink::waitUntil(std::chrono::steady_clock::time_point until) const {
   const auto left = until - std::chrono::steady_clock::now();
   if (left <= std::chrono::steady_clock::duration::zero()) return;
+  const auto milliseconds =
+      std::chrono::ceil<std::chrono::milliseconds>(left).count();  // SDL counts whole ones
+  if (!window_) {  // no window, so no display: a plain sleep
+    SDL_Delay(static_cast<Uint32>(milliseconds));
+    return;
+  }
   if (fd_ < 0) {
-    const auto milliseconds =
-        std::chrono::ceil<std::chrono::milliseconds>(left).count();  // SDL counts whole ones
     SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
     // The wait leaves SDL's end-of-poll marker queued, which would end the next poll early.
     SDL_FlushEvent(SDL_POLLSENTINEL);

@@ -2,7 +2,7 @@
 // What the window needs of the display server beneath SDL: the connection to sleep on until
 // it has news, and the window's real size (without a window manager, full screen may be
 // refused while SDL believes it granted). Where SDL gives no such access (another video
-// driver), SDL's own wait and sizes stand in.
+// driver), SDL's own wait and sizes stand in; with no window attached, waiting is a sleep.
 #include <SDL.h>
 
 #include <chrono>

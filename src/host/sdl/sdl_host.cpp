@@ -507,12 +507,7 @@ void SdlHost::delay(int milliseconds) {
     if (Clock::now() >= end) return;
     Clock::time_point until = end;
     if (presentOwed()) until = std::min(until, lastPresent_ + refreshPeriod_);
-    if (video_) {
-      link_.waitUntil(until);
-    } else {
-      SDL_Delay(static_cast<Uint32>(
-          std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count()));
-    }
+    link_.waitUntil(until);
   }
 }
 
