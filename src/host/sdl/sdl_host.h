@@ -42,9 +42,8 @@ class SdlHost : public Host {
   void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
 
-  // The window, its scaling mode and where the screen lies in it (for tests).
+  // The window and where the screen lies in it (for tests).
   SDL_Window* window() const { return window_.get(); }
-  ScaleMode scaleMode() const { return settings_.scaling; }
   OutputRect outputArea() const { return scaler_.rect(); }
 
   // For a replay: a note after the window's title, and the recorded pointer shown in place

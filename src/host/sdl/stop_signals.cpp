@@ -1,17 +1,13 @@
 #include "host/sdl/stop_signals.h"
 
-#include <unistd.h>
-
 #include <csignal>
 
 namespace zomp::sdl {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
-volatile std::sig_atomic_t endAtOnce = 0;
 
 extern "C" void onStopSignal(int) {
-  if (endAtOnce) _exit(0);
   requested = 1;
 }
 
@@ -28,11 +24,6 @@ void catchStopSignals() {
 
 bool stopRequested() {
   return requested != 0;
-}
-
-void endAtOnceOnStop(bool on) {
-  endAtOnce = on;
-  if (on && requested) _exit(0);
 }
 
 }  // namespace zomp::sdl
