@@ -182,7 +182,7 @@ std::string SdlHost::startGraphics() {
 void SdlHost::stopGraphics() {
   if (window_) keepSettings();
   link_.detach();
-  paintedSurface_ = nullptr;
+  layoutSurface_ = nullptr;
   window_.reset();
   video_.reset();
 }
@@ -204,8 +204,10 @@ void SdlHost::relayout() {
       real && (real->width != windowPoints_.width || real->height != windowPoints_.height)) {
     pixels = windowPoints_ = *real;
   }
-  if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
-    pixels = {std::min(pixels.width, surface->w), std::min(pixels.height, surface->h)};
+  layoutSurface_ = SDL_GetWindowSurface(window_.get());
+  if (layoutSurface_) {
+    pixels = {std::min(pixels.width, layoutSurface_->w),
+              std::min(pixels.height, layoutSurface_->h)};
   }
   if (pixels.width != scaler_.window().width || pixels.height != scaler_.window().height ||
       settings_.scaling != scaler_.mode()) {
@@ -384,10 +386,7 @@ void SdlHost::presentIfDue() {
 void SdlHost::present() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) return;
-  if (surface != paintedSurface_) {  // a new surface holds nothing yet
-    paintedSurface_ = surface;
-    relayout();
-  }
+  if (surface != layoutSurface_) relayout();  // a new surface holds nothing yet
   const std::optional<ScreenPoint> arrow = arrowNow();
   std::vector<PixelRect> areas;
   if (repaintAll_) {

@@ -85,9 +85,9 @@ class SdlHost : public Host {
   // for its pixels.
   Size windowPoints_;
   Scaler scaler_;
-  SDL_Surface* paintedSurface_ = nullptr;
-  bool repaintAll_ = true;             // the layout changed or the window lost its content
-  std::vector<std::uint32_t> shadow_;  // for a window whose pixels are not 32-bit RGB
+  SDL_Surface* layoutSurface_ = nullptr;  // the window's pixels the layout was made for
+  bool repaintAll_ = true;                // the layout changed or the window lost its content
+  std::vector<std::uint32_t> shadow_;     // for a window whose pixels are not 32-bit RGB
 
   std::array<std::uint8_t, screenWidth * screenHeight> presented_{};  // the screen last shown
   std::array<std::uint8_t, screenWidth * screenHeight> shown_{};      // and with the arrow
