@@ -20,13 +20,8 @@ GlassWatch::~GlassWatch() {
 }
 
 std::uint32_t GlassWatch::read(Point at) const {
-  Display* display = static_cast<Display*>(display_);
-  XImage* image =
-      XGetImage(display, DefaultRootWindow(display), at.x, at.y, 1, 1, AllPlanes, ZPixmap);
-  if (!image) return 0;
-  const std::uint32_t rgb = XGetPixel(image, 0, 0) & 0xFFFFFF;
-  XDestroyImage(image);
-  return rgb;
+  const std::vector<std::uint32_t> rgb = colours({at.x, at.y});
+  return rgb.empty() ? 0 : rgb[0];
 }
 
 std::vector<std::uint32_t> GlassWatch::colours(const Area& area) const {
