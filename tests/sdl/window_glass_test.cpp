@@ -48,11 +48,10 @@ TEST_F(WindowGlass, AChangeOnTheScreenReachesTheGlassAndNothingElseMoves) {
   const GameView view = waitForTitle(game);
   if (HasFailure()) return;
   // The pointer rests on the head first, so that the arrow does not move with the click.
-  display.run("xdotool mousemove " + std::to_string(view.screenX(288)) + " " +
-              std::to_string(view.screenY(195)));
+  display.move(view, 288, 195);
   ASSERT_TRUE(settled(view, 0, 0, 640, 480));
   const Screenshot before = display.screenshot(view);
-  display.run("xdotool click 1");
+  display.clickHere();
   ASSERT_TRUE(changedFrom(view, before, headLeft, headTop, headRight, headBottom, 200))
       << "the turned head does not show";
   ASSERT_TRUE(settled(view, headLeft, headTop, headRight, headBottom));
