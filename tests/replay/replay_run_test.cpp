@@ -2,6 +2,8 @@
 // fresh ones against the run that made them, and the games the recorder finds in a session.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -180,10 +182,14 @@ TEST_F(ReplayRun, OtherPicturesOrADamagedFileStopTheReplayBeforeItStarts) {
   auto result = runScript("", "--replay cut.zrp");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("cut.zrp: line "), std::string::npos) << result.err;
+  // Neither is read, and the pipe is not waited on.
   fs::create_directory("folder.zrp");
-  result = runScript("", "--replay folder.zrp");
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.err.find("cannot read folder.zrp"), std::string::npos) << result.err;
+  ASSERT_EQ(::mkfifo("pipe.zrp", 0600), 0);
+  for (const std::string name : {"folder.zrp", "pipe.zrp"}) {
+    result = runScript("", "--replay " + name);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("cannot read " + name), std::string::npos) << result.err;
+  }
 
   std::ofstream("zomp.dta", std::ios::binary | std::ios::app) << 'x';
   result = runScript("", "--replay '" + fixture + "'");
@@ -307,6 +313,11 @@ TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {
   std::ofstream(dir.path() / bestGameFile) << "damaged";
   keep(1, false);
   EXPECT_EQ(scoreIn(bestGameFile), 1);
+  // A named pipe in its place neither holds up play nor stays.
+  fs::remove(dir.path() / bestGameFile);
+  ASSERT_EQ(::mkfifo((dir.path() / bestGameFile).c_str(), 0600), 0);
+  keep(2, false);
+  EXPECT_EQ(scoreIn(bestGameFile), 2);
   EXPECT_FALSE(fs::exists(dir.path() / "last-game.zrp.tmp"));
 }
 
