@@ -30,16 +30,16 @@ std::uint64_t screenHash(const Screen& screen) {
 
 std::uint64_t pictureDigest() {
   std::uint64_t hash = fnv1a("pictures");
-  for (int i = 1; i <= 15; ++i) {
-    const std::optional<std::string> bytes = fileBytes(dataFileNames[i]);
-    hash = fnv1a(dataFileNames[i], hash);
+  for (const std::string_view name : checkedDataFiles) {
+    const std::optional<std::string> bytes = fileBytes(name);
+    hash = fnv1a(name, hash);
     hash = fnv1a(bytes ? std::to_string(bytes->size()) + ":" + *bytes : "missing", hash);
   }
   return hash;
 }
 
 std::optional<std::string> tableFile() {
-  return fileBytes(dataFileNames[16]);
+  return fileBytes(dataFileNames[highScoreFileEntry]);
 }
 
 }  // namespace zomp::replay
