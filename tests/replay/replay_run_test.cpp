@@ -2,20 +2,24 @@
 // fresh ones against the run that made them, and the games the recorder finds in a session.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "frame/file_size_signal.h"
 #include "frame/startup.h"
 #include "game/board_variables.h"
 #include "host/replay/game_watch.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
+#include "host/replay/replay_folder.h"
 #include "host/script/script_host.h"
 #include "plain_pictures.h"
 #include "support/file_bytes.h"
@@ -195,6 +199,38 @@ TEST_F(ReplayRun, OtherPicturesOrADamagedFileStopTheReplayBeforeItStarts) {
   result = runScript("", "--replay '" + fixture + "'");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("other pictures"), std::string::npos) << result.err;
+}
+
+// A replay's folder that cannot be set up is refused, and nothing of it stays behind.
+TEST_F(ReplayRun, AReplayFolderWhoseTableCannotBeWrittenIsRefusedAndRemoved) {
+  const Recording r = readRecording(std::string(ZOMP_REPLAY_FIXTURES) + "/lost-game.zrp");
+  ASSERT_TRUE(r.table && !r.table->empty());
+  fs::create_directory("temporary");
+  const char* const oldTemporary = std::getenv("TMPDIR");
+  const std::string keptTemporary = oldTemporary ? oldTemporary : "";
+  ::setenv("TMPDIR", fs::absolute("temporary").c_str(), 1);
+  // No file may grow, as on a full disk: the table is the first thing written.
+  ignoreFileSizeSignal();
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit none = before;
+  none.rlim_cur = 0;
+  ::setrlimit(RLIMIT_FSIZE, &none);
+  std::string error;
+  try {
+    ReplayFolder folder(r);
+  } catch (const RecordingError& e) {
+    error = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  if (oldTemporary) {
+    ::setenv("TMPDIR", keptTemporary.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_NE(error.find("the replay's table"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty("temporary"));
+  EXPECT_EQ(fs::current_path(), dir.path());
 }
 
 TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {

@@ -32,6 +32,10 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
   if (!mkdtemp(pattern.data())) throw RecordingError("cannot make a folder for the replay");
   folder_ = pattern;
   const std::string table(dataFileNames[highScoreFileEntry]);
+  const auto removeFolder = [this] {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  };
   try {
     for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder_)) {
       const std::string name = entry.path().filename().string();
@@ -42,13 +46,16 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
     if (recording.table) {
       std::ofstream out(folder_ / table, std::ios::binary);
       out << *recording.table;
+      out.close();  // a write that fails may show only when the buffer goes out
       if (!out) throw RecordingError("cannot write the replay's table");
     }
     fs::current_path(folder_);
   } catch (const fs::filesystem_error& error) {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    removeFolder();
     throw RecordingError(std::string("cannot set up the replay's folder: ") + error.what());
+  } catch (...) {
+    removeFolder();
+    throw;
   }
 }
 
