@@ -148,7 +148,7 @@ TEST_F(ReplayRun, TheCommittedRecordingsAreTheGamesTheirNamesSay) {
   const int oneOClock = 13 * 60 * 60 * 100;
   const std::vector<int> times = clocks(fixture("across-the-hour.zrp"));
   EXPECT_LT(times.front(), oneOClock);
-  EXPECT_GT(times.back(), oneOClock) << clockText(times.back());
+  EXPECT_GT(times.back(), oneOClock) << script::clockText(times.back() * 10LL);
 }
 
 TEST_F(ReplayRun, AFooterThatDoesNotHoldEndsWithThreeAndSaysWhy) {

@@ -14,6 +14,7 @@
 
 #include "frame/regular_file.h"
 #include "host/replay/file_bytes.h"
+#include "host/script/script_host.h"
 
 namespace zomp::replay {
 namespace {
@@ -223,18 +224,11 @@ int clockAtEnd(const Recording& recording) {
   return clock;
 }
 
-std::string clockText(int hundredths) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", hundredths / 360000,
-                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
-  return text;
-}
-
 std::string toText(const Recording& r) {
   std::string out;
   out.reserve(64 + r.events.size() * 6);
   out += std::string(magic) + " " + std::to_string(formatVersion) + " " + r.gameVersion + "\n";
-  out += "clock " + clockText(r.startClock) + "\n";
+  out += "clock " + script::clockText(r.startClock * 10LL) + "\n";
   out += "pictures " + hex64(r.pictures) + "\n";
   if (r.table) {
     out += "table " + std::to_string(r.table->size()) + " ";
