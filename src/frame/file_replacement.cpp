@@ -66,9 +66,10 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
       start.fd = oldFile;  // untouched until rewriteInPlace
       return start;
     }
-    const std::string where = "creating " + start.temporary;
+    const int error = errno;
     if (oldFile >= 0) ::close(oldFile);
-    return failed(start, where);
+    errno = error;
+    return failed(start, "creating " + start.temporary);
   }
   if (exists) {
     ::close(oldFile);
@@ -79,7 +80,7 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
       const int error = errno;
       ::unlink(start.temporary.c_str());
       errno = error;
-      return failed(start, "creating " + temporaryNameFor(asked, start.target));
+      return failed(start, "creating " + start.temporary);
     }
   }
   return start;
