@@ -253,6 +253,18 @@ TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
   EXPECT_NE(readState("later.json")["columnCells"], replayed["columnCells"]);
 }
 
+TEST_F(ReplayRun, ARunStoppedByAFailingCommandKeepsItsRecording) {
+  const auto stopped = runScript(
+      "wait 0.5\nclick 1 375 285\nwait 3\nclick 1 240 240\nwait 1\nshot no/such/folder.png\n",
+      "--record game.zrp");
+  ASSERT_EQ(stopped.exitCode, 2) << stopped.err;
+  ASSERT_TRUE(fs::exists("game.zrp")) << stopped.err;
+  const auto replayed = runScript("", "--replay game.zrp");
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+  EXPECT_NE(replayed.err.find("the replay matches its recording"), std::string::npos)
+      << replayed.err;
+}
+
 // The recorder in this process, on the scripted machine: the games it finds in a session.
 struct FoundGame {
   Recording recording;
