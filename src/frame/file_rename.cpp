@@ -33,11 +33,4 @@ void renameFile(std::string_view from, std::string_view to) {
   flushDirectoryOf(target);
 }
 
-void eraseFile(std::string_view name) {
-  const std::string file(name);
-  if (::unlink(file.c_str()) != 0) {  // never a directory
-    recordIoFailure(errorNumberFor(errno, true), "erasing " + file);
-  }
-}
-
 }  // namespace zomp

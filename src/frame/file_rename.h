@@ -1,6 +1,6 @@
 #pragma once
-// Renaming and erasing files. Like the text-file service, each
-// operation records a failure for ioCheck(); call them after earlier failures were checked.
+// Renaming files. Like the text-file service, the operation records a failure for ioCheck();
+// call it after earlier failures were checked.
 #include <string_view>
 
 namespace zomp {
@@ -9,8 +9,5 @@ namespace zomp {
 // name `to` holds either the old file or the new one. The change reaches the disk (the directory
 // of `to` is flushed) before the call returns.
 void renameFile(std::string_view from, std::string_view to);
-
-// Removes the file.
-void eraseFile(std::string_view name);
 
 }  // namespace zomp

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 #include "frame/file_names.h"
 #include "frame/regular_file.h"
@@ -62,13 +63,13 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
   if (start.fd < 0) {
     if (exists && folderRefusesNewFiles(errno)) {
       start.temporary.clear();
-      start.fd = oldFile;
-      if (::ftruncate(start.fd, 0) != 0) return failed(start, "writing " + asked);
+      start.fd = oldFile;  // untouched until rewriteInPlace
       return start;
     }
-    const std::string where = "creating " + start.temporary;
+    const int error = errno;
     if (oldFile >= 0) ::close(oldFile);
-    return failed(start, where);
+    errno = error;
+    return failed(start, "creating " + start.temporary);
   }
   if (exists) {
     ::close(oldFile);
@@ -79,10 +80,32 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
       const int error = errno;
       ::unlink(start.temporary.c_str());
       errno = error;
-      return failed(start, "creating " + temporaryNameFor(asked, start.target));
+      return failed(start, "creating " + start.temporary);
     }
   }
   return start;
+}
+
+int rewriteInPlace(int fd, std::string_view text) {
+  struct stat old {};
+  if (::fstat(fd, &old) != 0) return errno;
+  const auto size = static_cast<off_t>(text.size());
+  // The room that the longer text needs first: a full disk or a file-size limit stops here,
+  // before a byte of the old file is overwritten.
+  if (size > old.st_size) {
+    if (const int error = ::posix_fallocate(fd, old.st_size, size - old.st_size)) {
+      [[maybe_unused]] const int restored = ::ftruncate(fd, old.st_size);
+      return error;
+    }
+  }
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n =
+        ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n <= 0) return n < 0 ? errno : EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  if (size < old.st_size && ::ftruncate(fd, size) != 0) return errno;
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 }  // namespace zomp

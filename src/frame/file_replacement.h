@@ -3,14 +3,15 @@
 // the old one ("best.tmp" for "best.dta"), which takes the old one's name, mode and owner once
 // it is whole on the disk. Through a symbolic link the file replaced is the link's target, and
 // the link stays. Where no file can be made beside it, the old file is rewritten in place
-// instead: still saved, but no longer in one step.
+// instead, once the whole new text is known: still saved, but no longer in one step.
 #include <string>
 #include <string_view>
 
 namespace zomp {
 
 struct ReplacementStart {
-  int fd = -1;            // where the new text goes; -1 when a call failed
+  int fd = -1;            // the temporary file, or the old file to rewrite in place; -1 when a
+                          // call failed
   std::string target;     // the file that the new text replaces
   std::string temporary;  // the file beside it; empty when the target is rewritten in place
   int error = 0;          // the errno of the call that failed
@@ -20,10 +21,17 @@ struct ReplacementStart {
 
 // Checks that the old file, if any, could be rewritten in place (a regular file open for
 // writing; the check changes nothing), then opens the temporary file, truncated, with the old
-// file's mode and owner.
+// file's mode and owner; where the folder takes no new file, the old file stays open instead,
+// unchanged, for rewriteInPlace.
 // `file` is the entry found for the name the caller asked for. The temporary file has one fixed
 // name, the asked name's with the extension ".tmp" ("best.tmp"), so that every later save
 // takes over what an interrupted one left.
 ReplacementStart startReplacement(const std::string& file, const std::string& asked);
+
+// Writes `text` over the file open at `fd` and cuts it to the text's length: the room that a
+// longer text needs is taken first, so that a full disk or a file-size limit leaves the old file
+// as it was. The bytes are on the disk when it returns 0; otherwise it returns the errno of the
+// call that failed.
+int rewriteInPlace(int fd, std::string_view text);
 
 }  // namespace zomp

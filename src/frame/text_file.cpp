@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -130,9 +132,20 @@ TextFile openForReplacing(std::string_view name) {
     recordIoFailure(code, where);
     return file;
   }
-  file.replacement_.reset(new TextFile::Replacement{start.target, start.temporary});
-  file.handle_.reset(streamOf(start.fd, "wb", name));
-  if (!file.handle_) return file;
+  auto* replacement = new TextFile::Replacement{start.target, start.temporary};
+  file.replacement_.reset(replacement);
+  if (start.temporary.empty()) {
+    // In place: the old file stays as it is until the whole text is there.
+    replacement->inPlace = start.fd;
+    file.handle_.reset(::open_memstream(&replacement->text, &replacement->size));
+    if (!file.handle_) {
+      fail(errorNumberFor(errno, true), "opening", name);
+      return file;
+    }
+  } else {
+    file.handle_.reset(streamOf(start.fd, "wb", name));
+    if (!file.handle_) return file;
+  }
   file.name_ = asked;
   file.writing_ = true;
   return file;
@@ -140,6 +153,8 @@ TextFile openForReplacing(std::string_view name) {
 
 void TextFile::Abandon::operator()(Replacement* replacement) const {
   if (!replacement->temporary.empty()) ::unlink(replacement->temporary.c_str());
+  if (replacement->inPlace >= 0) ::close(replacement->inPlace);
+  std::free(replacement->text);
   delete replacement;
 }
 
@@ -212,18 +227,26 @@ void closeFile(TextFile& file) {
     if (!failedBefore()) fail(diskReadError, "closing", file.name_);
     return;
   }
-  // A replacement that fails on the way erases its temporary file when this ends.
+  // A replacement that fails on the way erases its temporary file, or leaves the old file
+  // untouched, when this ends.
   const auto replacement = std::move(file.replacement_);
+  const bool inPlace = replacement && replacement->inPlace >= 0;
   std::FILE* handle = file.handle_.release();
   bool written = std::fflush(handle) == 0;
   // A replacement's bytes reach the disk before it takes the old file's place.
-  if (written && replacement) written = ::fsync(::fileno(handle)) == 0;
+  if (written && replacement && !inPlace) written = ::fsync(::fileno(handle)) == 0;
   const int writeError = errno;
   const bool closed = std::fclose(handle) == 0;
   if ((!written || !closed) && file.writing_) {
     fail(errorNumberFor(written ? errno : writeError, true), "closing", file.name_);
   }
-  if (!replacement || failedBefore() || replacement->temporary.empty()) return;
+  if (!replacement || failedBefore()) return;
+  if (inPlace) {
+    const int error = rewriteInPlace(replacement->inPlace,
+                                     std::string_view(replacement->text, replacement->size));
+    if (error != 0) fail(errorNumberFor(error, true), "closing", file.name_);
+    return;
+  }
   renameFile(replacement->temporary, replacement->target);
   if (!failedBefore()) replacement->temporary.clear();  // it is the file now
 }

@@ -2,6 +2,7 @@
 // The text-file service. Every operation records its outcome; ioCheck() after it stops the
 // program with the run-time error of a failed operation. An operation after a failure that
 // was not yet checked does nothing.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -23,17 +24,22 @@ class TextFile {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  // A file being written anew: the text goes to `temporary` (empty when the target is written
-  // in place), which takes `target`'s place at closeFile. A replacement that does not get
-  // there erases its temporary file.
+  // A file being written anew: the text goes to `temporary`, which takes `target`'s place at
+  // closeFile. When the target is rewritten in place instead (`temporary` empty), the text
+  // gathers in memory (`text`, `size`) and goes over the old file, open at `inPlace`, at
+  // closeFile. A replacement that does not get there erases its temporary file, or leaves the
+  // old file untouched.
   struct Replacement {
     std::string target, temporary;
+    int inPlace = -1;
+    char* text = nullptr;
+    std::size_t size = 0;
   };
   struct Abandon {
     void operator()(Replacement* replacement) const;
   };
+  std::unique_ptr<Replacement, Abandon> replacement_;  // ends after handle_, which may write to it
   std::unique_ptr<std::FILE, Closer> handle_;
-  std::unique_ptr<Replacement, Abandon> replacement_;  // erased before handle_ closes
   std::string name_;
   bool writing_ = false;
 
@@ -55,8 +61,9 @@ TextFile openForWriting(std::string_view name);  // created, or truncated if it 
 // target of a symbolic link), and closeFile puts that in the file's place with the old file's
 // mode once every byte is on the disk. A failure before, or a stop in ioCheck(), leaves the old
 // file as it was and erases the temporary. When no file can be made beside it but the file
-// itself may be written, it is rewritten in place (not in one step). A file that may not be
-// written stops with 005 and stays as it is, as it would for an in-place rewrite.
+// itself may be written, closeFile rewrites it in place (not in one step, but only once the
+// whole text is known and there is room for it). A file that may not be written stops with 005
+// and stays as it is, as it would for an in-place rewrite.
 TextFile openForReplacing(std::string_view name);
 std::uint8_t readChar(TextFile& file);  // 26 at end of file, not an error
 // Up to 255 characters; ends at CR (a following LF is skipped), before a byte 26, or at the

@@ -2,18 +2,24 @@
 // fresh ones against the run that made them, and the games the recorder finds in a session.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "frame/file_size_signal.h"
 #include "frame/startup.h"
 #include "game/board_variables.h"
 #include "host/replay/game_watch.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
+#include "host/replay/replay_folder.h"
 #include "host/script/script_host.h"
 #include "plain_pictures.h"
 #include "support/file_bytes.h"
@@ -142,7 +148,7 @@ TEST_F(ReplayRun, TheCommittedRecordingsAreTheGamesTheirNamesSay) {
   const int oneOClock = 13 * 60 * 60 * 100;
   const std::vector<int> times = clocks(fixture("across-the-hour.zrp"));
   EXPECT_LT(times.front(), oneOClock);
-  EXPECT_GT(times.back(), oneOClock) << clockText(times.back());
+  EXPECT_GT(times.back(), oneOClock) << script::clockText(times.back() * 10LL);
 }
 
 TEST_F(ReplayRun, AFooterThatDoesNotHoldEndsWithThreeAndSaysWhy) {
@@ -180,15 +186,51 @@ TEST_F(ReplayRun, OtherPicturesOrADamagedFileStopTheReplayBeforeItStarts) {
   auto result = runScript("", "--replay cut.zrp");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("cut.zrp: line "), std::string::npos) << result.err;
+  // Neither is read, and the pipe is not waited on.
   fs::create_directory("folder.zrp");
-  result = runScript("", "--replay folder.zrp");
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.err.find("cannot read folder.zrp"), std::string::npos) << result.err;
+  ASSERT_EQ(::mkfifo("pipe.zrp", 0600), 0);
+  for (const std::string name : {"folder.zrp", "pipe.zrp"}) {
+    result = runScript("", "--replay " + name);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("cannot read " + name), std::string::npos) << result.err;
+  }
 
   std::ofstream("zomp.dta", std::ios::binary | std::ios::app) << 'x';
   result = runScript("", "--replay '" + fixture + "'");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("other pictures"), std::string::npos) << result.err;
+}
+
+// A replay's folder that cannot be set up is refused, and nothing of it stays behind.
+TEST_F(ReplayRun, AReplayFolderWhoseTableCannotBeWrittenIsRefusedAndRemoved) {
+  const Recording r = readRecording(std::string(ZOMP_REPLAY_FIXTURES) + "/lost-game.zrp");
+  ASSERT_TRUE(r.table && !r.table->empty());
+  fs::create_directory("temporary");
+  const char* const oldTemporary = std::getenv("TMPDIR");
+  const std::string keptTemporary = oldTemporary ? oldTemporary : "";
+  ::setenv("TMPDIR", fs::absolute("temporary").c_str(), 1);
+  // No file may grow, as on a full disk: the table is the first thing written.
+  ignoreFileSizeSignal();
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit none = before;
+  none.rlim_cur = 0;
+  ::setrlimit(RLIMIT_FSIZE, &none);
+  std::string error;
+  try {
+    ReplayFolder folder(r);
+  } catch (const RecordingError& e) {
+    error = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  if (oldTemporary) {
+    ::setenv("TMPDIR", keptTemporary.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_NE(error.find("the replay's table"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty("temporary"));
+  EXPECT_EQ(fs::current_path(), dir.path());
 }
 
 TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
@@ -209,6 +251,18 @@ TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
   EXPECT_EQ(fileBytes("recorded.dump"), fileBytes("replayed.dump"));
   // The script's machine takes over: the game plays on, the drop cycle with it.
   EXPECT_NE(readState("later.json")["columnCells"], replayed["columnCells"]);
+}
+
+TEST_F(ReplayRun, ARunStoppedByAFailingCommandKeepsItsRecording) {
+  const auto stopped = runScript(
+      "wait 0.5\nclick 1 375 285\nwait 3\nclick 1 240 240\nwait 1\nshot no/such/folder.png\n",
+      "--record game.zrp");
+  ASSERT_EQ(stopped.exitCode, 2) << stopped.err;
+  ASSERT_TRUE(fs::exists("game.zrp")) << stopped.err;
+  const auto replayed = runScript("", "--replay game.zrp");
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+  EXPECT_NE(replayed.err.find("the replay matches its recording"), std::string::npos)
+      << replayed.err;
 }
 
 // The recorder in this process, on the scripted machine: the games it finds in a session.
@@ -307,6 +361,11 @@ TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {
   std::ofstream(dir.path() / bestGameFile) << "damaged";
   keep(1, false);
   EXPECT_EQ(scoreIn(bestGameFile), 1);
+  // A named pipe in its place neither holds up play nor stays.
+  fs::remove(dir.path() / bestGameFile);
+  ASSERT_EQ(::mkfifo((dir.path() / bestGameFile).c_str(), 0600), 0);
+  keep(2, false);
+  EXPECT_EQ(scoreIn(bestGameFile), 2);
   EXPECT_FALSE(fs::exists(dir.path() / "last-game.zrp.tmp"));
 }
 

@@ -355,6 +355,26 @@ TEST(SaveHighScores, PermissionsHoldAsForARewriteInPlace) {
   }
 }
 
+TEST(SaveHighScores, ARewriteInPlaceThatFailsLeavesTheOldTableAsItWas) {
+  // A read-only folder, so the table is rewritten in place; files may grow to 20 bytes only,
+  // as on a disk that fills up while the longer table is written.
+  testing::TempDir dir;
+  const std::string old = "Old\r\n1\r\n";
+  writeText("best.dta", old);
+  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+  const ChildEnd end = runAsOrdinaryUser([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{20, 20};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    saveHighScores(sampleTable());
+  });
+  fs::permissions(".", fs::perms::owner_all);
+  EXPECT_EQ(end.code, 101);
+  EXPECT_EQ(end.err, "Runtime error 101 at closing best.dta: disk write error\n");
+  EXPECT_EQ(fileBytes("best.dta"), old);
+  EXPECT_EQ(entries(), std::set<std::string>{"best.dta"});
+}
+
 TEST(SaveHighScores, TheReplacedTableKeepsItsMode) {
   testing::TempDir dir;
   writeText("best.dta", "Old\r\n1\r\n");

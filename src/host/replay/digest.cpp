@@ -1,30 +1,17 @@
 #include "host/replay/digest.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "frame/data_files.h"
 #include "frame/file_names.h"
-#include "frame/regular_file.h"
+#include "host/replay/file_bytes.h"
 
 namespace zomp::replay {
 namespace {
 
 std::optional<std::string> fileBytes(std::string_view name) {
+  // The game itself refuses a pipe or a device in a data file's place, with its own message.
   const std::optional<std::string> found = resolveFileName(name);
   if (!found) return std::nullopt;
-  // Only a regular file is read: a named pipe or a device in a data file's place must not
-  // hold up the start, and the game itself refuses it with its own message later.
-  std::string_view kind;
-  const int fd = openRegularFile(*found, O_RDONLY, kind);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  ssize_t got = 0;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, std::size_t(got));
-  ::close(fd);
-  if (got < 0) return std::nullopt;
-  return bytes;
+  return regularFileBytes(*found);
 }
 
 }  // namespace
@@ -43,16 +30,16 @@ std::uint64_t screenHash(const Screen& screen) {
 
 std::uint64_t pictureDigest() {
   std::uint64_t hash = fnv1a("pictures");
-  for (int i = 1; i <= 15; ++i) {
-    const std::optional<std::string> bytes = fileBytes(dataFileNames[i]);
-    hash = fnv1a(dataFileNames[i], hash);
+  for (const std::string_view name : checkedDataFiles) {
+    const std::optional<std::string> bytes = fileBytes(name);
+    hash = fnv1a(name, hash);
     hash = fnv1a(bytes ? std::to_string(bytes->size()) + ":" + *bytes : "missing", hash);
   }
   return hash;
 }
 
 std::optional<std::string> tableFile() {
-  return fileBytes(dataFileNames[16]);
+  return fileBytes(dataFileNames[highScoreFileEntry]);
 }
 
 }  // namespace zomp::replay

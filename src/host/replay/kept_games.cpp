@@ -11,12 +11,10 @@ void keepGame(const Recording& game, bool lost, const std::filesystem::path& fol
   try {
     writeRecording(game, last);
     bool better = true;
-    if (std::filesystem::exists(best)) {
-      try {
-        better = game.footer.score > readRecording(best).footer.score;
-      } catch (const RecordingError&) {
-        // A damaged best game gives way to this one.
-      }
+    try {
+      better = game.footer.score > readRecording(best).footer.score;
+    } catch (const RecordingError&) {
+      // A missing or damaged best game gives way to this one.
     }
     if (better) writeRecording(game, best);
   } catch (const std::exception& error) {

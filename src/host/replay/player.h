@@ -37,8 +37,7 @@ class Player : public Host {
   // After the program has ended on its own: throws ReplayMismatch unless the recording ended
   // there too and its footer holds.
   void programEnded();
-  // Real pace: the speed now, 0.25 to 16; whether the replay went another way than recorded.
-  double speed() const { return speed_; }
+  // Real pace: whether the replay went another way than recorded.
   bool wentAstray() const { return astray_; }
 
   std::string startGraphics() override;
@@ -90,7 +89,7 @@ class Player : public Host {
   Clock::time_point lastTick_{}, lastControls_{};
   bool paced_ = false;
   bool paused_ = false;
-  double speed_ = 1;
+  double speed_ = 1;  // 0.25 to 16
   bool astray_ = false;
 };
 

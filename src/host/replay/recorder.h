@@ -66,7 +66,6 @@ class Recorder : public Host {
   Recording recording_;
   GameEnded gameEnded_;
   std::uint64_t questions_ = 0;
-  bool clockAsked_ = false;
   int clock_ = 0, known_ = 0;
   MouseState mouse_{};
   int keyWaiting_ = 0, key_ = 0;

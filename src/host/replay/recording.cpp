@@ -1,16 +1,20 @@
 #include "host/replay/recording.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "frame/regular_file.h"
+#include "host/replay/file_bytes.h"
+#include "host/script/script_host.h"
 
 namespace zomp::replay {
 namespace {
@@ -220,18 +224,11 @@ int clockAtEnd(const Recording& recording) {
   return clock;
 }
 
-std::string clockText(int hundredths) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", hundredths / 360000,
-                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
-  return text;
-}
-
 std::string toText(const Recording& r) {
   std::string out;
   out.reserve(64 + r.events.size() * 6);
   out += std::string(magic) + " " + std::to_string(formatVersion) + " " + r.gameVersion + "\n";
-  out += "clock " + clockText(r.startClock) + "\n";
+  out += "clock " + script::clockText(r.startClock * 10LL) + "\n";
   out += "pictures " + hex64(r.pictures) + "\n";
   if (r.table) {
     out += "table " + std::to_string(r.table->size()) + " ";
@@ -381,21 +378,11 @@ Recording fromBytes(std::string_view bytes) {
 }
 
 Recording readRecording(const std::string& file) {
-  std::string bytes;
+  std::string why;
+  const std::optional<std::string> bytes = regularFileBytes(file, &why);
+  if (!bytes) throw RecordingError("cannot read " + file + ": " + why);
   try {
-    // A folder opens as a stream on this system and fails only when read, by throwing.
-    if (std::filesystem::is_directory(file)) throw RecordingError("cannot read " + file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RecordingError("cannot read " + file);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw RecordingError("cannot read " + file);
-  } catch (const std::ios_base::failure& error) {
-    throw RecordingError("cannot read " + file + ": " + error.what());
-  } catch (const std::filesystem::filesystem_error& error) {
-    throw RecordingError("cannot read " + file + ": " + error.what());
-  }
-  try {
-    return fromBytes(bytes);
+    return fromBytes(*bytes);
   } catch (const RecordingError& error) {
     throw RecordingError(file + ": " + error.what());
   }
@@ -404,8 +391,14 @@ Recording readRecording(const std::string& file) {
 void writeRecording(const Recording& recording, const std::string& file) {
   const std::string text = toText(recording);
   const std::string temporary = file + ".tmp";
-  gzFile out = gzopen(temporary.c_str(), "wb9");
-  if (!out) throw std::runtime_error("cannot write " + temporary);
+  // Only a regular file is written: a named pipe left in the temporary's place would wait.
+  std::string_view kind;
+  const int fd = openRegularFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, kind);
+  gzFile out = fd < 0 ? nullptr : gzdopen(fd, "wb9");
+  if (!out) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot write " + temporary);
+  }
   const bool written = gzwrite(out, text.data(), static_cast<unsigned>(text.size())) ==
                        static_cast<int>(text.size());
   const bool closed = gzclose(out) == Z_OK;

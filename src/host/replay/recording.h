@@ -70,7 +70,4 @@ int dayStep(int from, int to);
 // The time of day that the recording last tells of, in hundredths.
 int clockAtEnd(const Recording& recording);
 
-// "HH:MM:SS.hh"
-std::string clockText(int hundredths);
-
 }  // namespace zomp::replay

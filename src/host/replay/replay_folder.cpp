@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "frame/data_files.h"
 #include "host/replay/digest.h"
 
 namespace zomp::replay {
@@ -30,23 +31,31 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
   std::string pattern = (fs::temp_directory_path() / "zomp-replay-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw RecordingError("cannot make a folder for the replay");
   folder_ = pattern;
+  const std::string table(dataFileNames[highScoreFileEntry]);
+  const auto removeFolder = [this] {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  };
   try {
     for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder_)) {
       const std::string name = entry.path().filename().string();
       const std::string key = lower(name);
-      if (key.size() < 4 || key.substr(key.size() - 4) != ".dta" || key == "best.dta") continue;
+      if (key.size() < 4 || key.substr(key.size() - 4) != ".dta" || key == table) continue;
       fs::create_symlink(entry.path(), folder_ / name);
     }
     if (recording.table) {
-      std::ofstream table(folder_ / "best.dta", std::ios::binary);
-      table << *recording.table;
-      if (!table) throw RecordingError("cannot write the replay's table");
+      std::ofstream out(folder_ / table, std::ios::binary);
+      out << *recording.table;
+      out.close();  // a write that fails may show only when the buffer goes out
+      if (!out) throw RecordingError("cannot write the replay's table");
     }
     fs::current_path(folder_);
   } catch (const fs::filesystem_error& error) {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    removeFolder();
     throw RecordingError(std::string("cannot set up the replay's folder: ") + error.what());
+  } catch (...) {
+    removeFolder();
+    throw;
   }
 }
 

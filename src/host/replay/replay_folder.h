@@ -17,8 +17,6 @@ class ReplayFolder {
   ReplayFolder(const ReplayFolder&) = delete;
   ReplayFolder& operator=(const ReplayFolder&) = delete;
 
-  const std::filesystem::path& gameFolder() const { return gameFolder_; }
-
  private:
   std::filesystem::path gameFolder_;
   std::filesystem::path folder_;

@@ -159,6 +159,9 @@ int main(int argc, char** argv) {
               << "; the program was stopped\n";
     return 0;
   } catch (const std::exception& error) {
+    // A run stopped by a failing command keeps what it recorded: the recording is what a
+    // bug report wants most.
+    keepRecording();
     std::cerr << "zomp-script: " << error.what() << '\n';
     return 2;
   }
