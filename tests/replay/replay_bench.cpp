@@ -88,11 +88,10 @@ bool recordWindowMinute(const fs::path& folder, const fs::path& file) {
   for (int turn = 0; std::chrono::steady_clock::now() < end; ++turn) {
     const int x = 240 + 80 * (turn % 3);
     for (int step = 0; step < 5; ++step) {
-      display.run("xdotool mousemove " + std::to_string(view->screenX(x - 20 + 8 * step)) + " " +
-                  std::to_string(view->screenY(230 + 4 * step)));
+      display.move(*view, x - 20 + 8 * step, 230 + 4 * step);
       usleepFor(milliseconds(50));
     }
-    display.run("xdotool click " + std::to_string(turn % 2 ? 3 : 1));
+    display.clickHere(turn % 2 ? 3 : 1);
     usleepFor(milliseconds(100));
     if (turn % 40 == 39) display.key("space");
   }

@@ -135,8 +135,7 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
       << title(*view);
   // The arrow stands where the recorded pointer last was (the last click, on the left
   // store), not where the desktop's pointer is now.
-  display.run("xdotool mousemove " + std::to_string(view->screenX(600)) + " " +
-              std::to_string(view->screenY(20)));
+  display.move(*view, 600, 20);
   EXPECT_TRUE(eventually([&] {
     const Screenshot shot = display.screenshot(*view);
     return arrowBodyShown(*view, shot, 170, 240) == arrowBodySize() &&
