@@ -18,7 +18,7 @@
 #include "frame/version.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
-#include "host/replay/replay_folder.h"
+#include "host/replay/replay_start.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
 
@@ -93,22 +93,11 @@ int main(int argc, char** argv) {
   std::optional<zomp::replay::Recording> recording;
   std::optional<zomp::replay::ReplayFolder> replayFolder;
   if (!replayFile.empty()) {
-    try {
-      recording = zomp::replay::readRecording(replayFile);
-      // The script's files are named from where it was started, not the replay's folder.
-      for (Command& c : commands) {
-        if (!c.file.empty()) c.file = std::filesystem::absolute(c.file).string();
-      }
-    } catch (const zomp::replay::RecordingError& error) {
-      std::cerr << "zomp-script: " << error.what() << '\n';
-      return 2;
+    // The script's files are named from where it was started, not the replay's folder.
+    for (Command& c : commands) {
+      if (!c.file.empty()) c.file = std::filesystem::absolute(c.file).string();
     }
-    try {
-      replayFolder.emplace(*recording);
-    } catch (const zomp::replay::RecordingError& error) {
-      std::cerr << "zomp-script: " << replayFile << ": " << error.what() << '\n';
-      return 2;
-    }
+    if (!zomp::replay::startReplay(replayFile, "zomp-script", recording, replayFolder)) return 2;
     start = zomp::replay::clockAtEnd(*recording) * 10;
   }
 

@@ -15,7 +15,7 @@
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
-#include "host/replay/replay_folder.h"
+#include "host/replay/replay_start.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/stop_signals.h"
 
@@ -42,18 +42,7 @@ int replay(zomp::sdl::SdlHost& machine, const std::string& file) {
   using namespace zomp::replay;
   std::optional<Recording> recording;
   std::optional<ReplayFolder> folder;
-  try {
-    recording = readRecording(file);
-  } catch (const RecordingError& error) {
-    std::cerr << "zomp: " << error.what() << '\n';
-    return 2;
-  }
-  try {
-    folder.emplace(*recording);
-  } catch (const RecordingError& error) {
-    std::cerr << "zomp: " << file << ": " << error.what() << '\n';
-    return 2;
-  }
+  if (!startReplay(file, "zomp", recording, folder)) return 2;
   WindowView view(machine);
   machine.setTitleNote("replay");
   Player player(std::move(*recording), machine, Player::Pace::real, &view);
