@@ -24,13 +24,17 @@ void flushDirectoryOf(const std::string& file) {
 
 }  // namespace
 
+int renameDurably(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return errno;
+  flushDirectoryOf(to);
+  return 0;
+}
+
 void renameFile(std::string_view from, std::string_view to) {
   const std::string source(from), target(to);
-  if (std::rename(source.c_str(), target.c_str()) != 0) {
-    recordIoFailure(errorNumberFor(errno, true), "renaming " + source + " to " + target);
-    return;
+  if (const int error = renameDurably(source, target)) {
+    recordIoFailure(errorNumberFor(error, true), "renaming " + source + " to " + target);
   }
-  flushDirectoryOf(target);
 }
 
 }  // namespace zomp

@@ -34,17 +34,21 @@ ReplacementStart failed(ReplacementStart start, std::string where) {
   return start;
 }
 
-// "best.tmp" for "best.dta", beside the target; never the target itself.
-std::string temporaryNameFor(const std::string& name, const std::string& target) {
+// "best.tmp" for "best.dta", or "best.dta.tmp", beside the target; never the target itself.
+std::string temporaryNameFor(const std::string& name, const std::string& target,
+                             TemporaryName naming) {
   const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  std::string temporary = (folder / std::filesystem::path(name).filename().stem()).string();
+  const std::filesystem::path leaf = std::filesystem::path(name).filename();
+  std::string temporary =
+      (folder / (naming == TemporaryName::replaceExtension ? leaf.stem() : leaf)).string();
   temporary += ".tmp";
   return temporary == target ? target + ".tmp" : temporary;
 }
 
 }  // namespace
 
-ReplacementStart startReplacement(const std::string& file, const std::string& asked) {
+ReplacementStart startReplacement(const std::string& file, const std::string& asked,
+                                  TemporaryName naming, bool mayRewriteInPlace) {
   ReplacementStart start;
   start.target = followLinks(file);
   if (start.target.empty()) {
@@ -54,14 +58,18 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
   struct stat old {};
   const bool exists = ::lstat(start.target.c_str(), &old) == 0;
   int oldFile = -1;
-  if (exists) {
+  // A kept file's name may hold a named pipe or a socket, which the rename replaces unopened;
+  // a device is refused, and a regular file must be one that may be written.
+  const bool opened =
+      mayRewriteInPlace || S_ISREG(old.st_mode) || S_ISCHR(old.st_mode) || S_ISBLK(old.st_mode);
+  if (exists && opened) {
     oldFile = openRegularFile(start.target, O_WRONLY, start.kind);
     if (oldFile < 0) return failed(start, "opening " + asked);
   }
-  start.temporary = temporaryNameFor(asked, start.target);
+  start.temporary = temporaryNameFor(asked, start.target, naming);
   start.fd = createTemporary(start.temporary);
   if (start.fd < 0) {
-    if (exists && folderRefusesNewFiles(errno)) {
+    if (oldFile >= 0 && mayRewriteInPlace && folderRefusesNewFiles(errno)) {
       start.temporary.clear();
       start.fd = oldFile;  // untouched until rewriteInPlace
       return start;
@@ -71,7 +79,7 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
     errno = error;
     return failed(start, "creating " + start.temporary);
   }
-  if (exists) {
+  if (oldFile >= 0) {
     ::close(oldFile);
     // Owner first: changing it may clear a set-group bit that the mode then puts back. An owner
     // that this user may not give stays as it is.

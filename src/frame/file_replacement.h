@@ -19,14 +19,23 @@ struct ReplacementStart {
   std::string_view kind;  // what stood in the target's place when it was no regular file
 };
 
+// How the temporary file is named: "best.tmp" for "best.dta" (the table, as it always was),
+// or "last-game.zrp.tmp" (every other kept file, so that a player's own "x.tmp" beside a
+// recording "x.zrp" is never taken for a leftover).
+enum class TemporaryName { replaceExtension, addExtension };
+
 // Checks that the old file, if any, could be rewritten in place (a regular file open for
 // writing; the check changes nothing), then opens the temporary file, truncated, with the old
 // file's mode and owner; where the folder takes no new file, the old file stays open instead,
 // unchanged, for rewriteInPlace.
 // `file` is the entry found for the name the caller asked for. The temporary file has one fixed
-// name, the asked name's with the extension ".tmp" ("best.tmp"), so that every later save
-// takes over what an interrupted one left.
-ReplacementStart startReplacement(const std::string& file, const std::string& asked);
+// name made from the asked name, so that every later save takes over what an interrupted one
+// left. Without `mayRewriteInPlace` (a kept file), a folder that takes no new file is a
+// failure, and a named pipe or a socket in the target's place is replaced without being
+// opened; a device is refused either way.
+ReplacementStart startReplacement(const std::string& file, const std::string& asked,
+                                  TemporaryName naming = TemporaryName::replaceExtension,
+                                  bool mayRewriteInPlace = true);
 
 // Writes `text` over the file open at `fd` and cuts it to the text's length: the room that a
 // longer text needs is taken first, so that a full disk or a file-size limit leaves the old file

@@ -20,8 +20,8 @@ class Summary : public ::testing::Environment {
   void TearDown() override {
     const auto* tests = ::testing::UnitTest::GetInstance();
     const nlohmann::json summary = {
-        {"target", "high-score save (best.dta)"},
-        {"kind", "file faults and kill -9 at random moments of the save"},
+        {"target", "saved files (best.dta, recordings)"},
+        {"kind", "file faults, planted links and pipes, and kill -9 at random moments of the save"},
         {"rounds", rounds},
         {"faults", faults},
         // A failed round fails the kill loop's test too; it is counted once, as a round.

@@ -1,5 +1,5 @@
 #pragma once
-// What the save's fault tests did, for the robustness record: written as JSON to
+// What the fault tests of the saved files did, for the robustness record: written as JSON to
 // <build>/robustness/saves.json when the test program ends.
 namespace zomp::faults {
 

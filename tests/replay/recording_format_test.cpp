@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/replay/recording.h"
+#include "reader_error.h"
 
 namespace zomp::replay {
 namespace {
@@ -66,15 +67,6 @@ std::string gzip(const std::string& text) {
   return out;
 }
 
-std::string errorOf(std::string_view bytes) {
-  try {
-    fromBytes(bytes);
-  } catch (const RecordingError& error) {
-    return error.what();
-  }
-  return "no error";
-}
-
 TEST(RecordingFormat, TextAndCompressedFormReadBackTheSame) {
   const Recording r = sample();
   expectSame(fromText(toText(r)), r);
@@ -120,7 +112,7 @@ TEST(RecordingFormat, ADamagedTextNamesItsLine) {
       {replaced("events 7", "events 9"), "line 14: the footer comes after 7 events; the header "},
       {replaced("events 7", "events 5"), "line 12: expected the footer 'end …' after 5 events"},
       // A count that no file could hold is read as far as lines follow, claiming no memory.
-      {replaced("events 7", "events 89478485"), "line 14: the footer comes after 7 events"},
+      {replaced("events 7", "events 16777216"), "line 14: the footer comes after 7 events"},
       {replaced("0m1,375,285", "0m1,375"), "line 8: a mouse event needs buttons,x,y"},
       {replaced("0m1,375,285", "0m9,375,285"), "line 8: '9' is no button mask"},
       {replaced("1k27", "1k256"), "line 11: '256' is no key code"},

@@ -97,14 +97,21 @@ TEST_F(Runner, AScriptThatCannotBeReadIsRefused) {
   namespace fs = std::filesystem;
   fs::create_directory("folder");
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
-  for (const char* name : {"folder", "pipe", "missing.script"}) {
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {{"folder", "Is a directory"},
+               {"pipe", "a named pipe"},
+               {"missing.script", "No such file or directory"}};
+  for (const auto& [name, why] : cases) {
     SCOPED_TRACE(name);
     const std::string command =
         std::string("'") + ZOMP_SCRIPT + "' " + name + " > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(fileBytes("err.txt"), std::string("zomp-script: cannot read ") + name + "\n");
+    EXPECT_EQ(fileBytes("err.txt"),
+              std::string("zomp-script: cannot read ") + name + ": " + why + "\n");
     EXPECT_EQ(fileBytes("out.txt"), "") << "the program never started";
   }
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "frame/program_exit.h"
+#include "game_process.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
 
@@ -50,6 +52,14 @@ SDL_Event windowEvent(SDL_WindowEventID what) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.event = what;
+  return event;
+}
+
+SDL_Event motion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
   return event;
 }
 
@@ -195,6 +205,73 @@ std::uint32_t shownAt(const SdlHost& machine, int x, int y) {
   const int wy = rect.y + (2 * y + 1) * rect.height / (2 * screenHeight);
   const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + wy * surface->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[wx] & 0xFFFFFF;
+}
+
+// The game's arrow with its tip at a screen point is on the window: a pixel of its white body
+// shows (the screen beneath is black).
+bool arrowShownAt(SdlHost& machine, int x, int y) {
+  return shownAt(machine, x + 1, y + 2) == 0xFFFFFFu;
+}
+
+// Asks the game's questions until the window shows what `shown` waits for.
+template <typename Shown>
+bool presentedSoon(SdlHost& machine, Shown shown) {
+  return testing::eventually(
+      [&] {
+        machine.readMouse();
+        return shown();
+      },
+      std::chrono::milliseconds(5'000));
+}
+
+TEST_F(HostEvents, TheArrowIsDrawnOnlyWhileThePointerIsOverThePicture) {
+  // A window wider than the screen's shape: black bars of 80 pixels left and right.
+  SDL_SetWindowSize(machine.window(), 800, 480);
+  machine.setCursorVisible(true);
+  send({windowEvent(SDL_WINDOWEVENT_ENTER), motion(400, 240)});
+  ASSERT_TRUE(presentedSoon(machine, [&] { return arrowShownAt(machine, 320, 240); }))
+      << "no arrow over the picture";
+  ASSERT_EQ(machine.outputArea().x, 80);
+
+  // Over the left bar the desktop's pointer shows alone; the game still reads the edge.
+  send({motion(40, 300)});
+  EXPECT_TRUE(presentedSoon(machine, [&] { return !arrowShownAt(machine, 320, 240); }));
+  EXPECT_FALSE(arrowShownAt(machine, 0, 300)) << "the arrow is held at the picture's edge";
+  const MouseState atBar = machine.readMouse();
+  EXPECT_EQ(atBar.x, 0);
+  EXPECT_EQ(atBar.y, 300);
+
+  // Back over the picture, then out of the window from there, and in again.
+  send({motion(400, 240)});
+  EXPECT_TRUE(presentedSoon(machine, [&] { return arrowShownAt(machine, 320, 240); }));
+  send({windowEvent(SDL_WINDOWEVENT_LEAVE)});
+  EXPECT_TRUE(presentedSoon(machine, [&] { return !arrowShownAt(machine, 320, 240); }))
+      << "the arrow stays after the pointer left the window";
+  EXPECT_EQ(machine.readMouse().x, 320) << "the game reads where the pointer was last";
+  send({windowEvent(SDL_WINDOWEVENT_ENTER), motion(410, 250)});
+  EXPECT_TRUE(presentedSoon(machine, [&] { return arrowShownAt(machine, 330, 250); }));
+}
+
+TEST_F(HostOnX, TheArrowLeavesWithTheDesktopsPointerAndComesBackWithIt) {
+  machine.setCursorVisible(true);
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(machine.window(), &left, &top);
+  const OutputRect rect = machine.outputArea();
+  const auto pointTo = [&](int x, int y) {
+    display.run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
+  };
+  // The window's middle: the screen's (320, 240) whatever the scale.
+  const int middleX = left + rect.x + rect.width / 2, middleY = top + rect.y + rect.height / 2;
+  pointTo(middleX, middleY);
+  ASSERT_TRUE(presentedSoon(machine, [&] { return arrowShownAt(machine, 320, 240); }))
+      << "no arrow over the picture";
+  pointTo(left / 2, top / 2);  // out of the window, above and left of it
+  EXPECT_TRUE(presentedSoon(machine, [&] {
+    return !arrowShownAt(machine, 320, 240) && !arrowShownAt(machine, 0, 0);
+  })) << "the arrow stays after the pointer left the window";
+  pointTo(middleX, middleY);
+  EXPECT_TRUE(presentedSoon(machine, [&] { return arrowShownAt(machine, 320, 240); }))
+      << "the arrow does not come back";
 }
 
 TEST_F(HostEvents, WhatAPassDrawsReachesTheWindowTogetherOnceThePassHasFinishedDrawing) {

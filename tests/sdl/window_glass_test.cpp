@@ -1,7 +1,7 @@
 // What reaches the glass: a change shows and nothing else moves, the layout follows the
 // window's real size after a full-screen toggle and in the smooth mode, the window's
-// settings come back after a restart (and a damaged file falls back), and the missing-files
-// message is drawn in the window.
+// settings come back after a restart (its own size too after a trip to full screen, and a
+// damaged file falls back), and the missing-files message is drawn in the window.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -78,6 +78,35 @@ TEST_F(WindowGlass, FullScreenRefusedByABareServerLeavesThePictureWholeAndClicks
   clickStart(game, *display.findGameWindow());
 }
 
+TEST_F(WindowGlass, FullScreenAndBackOnABareServerKeepTheWindowsOwnSizeForTheNextStart) {
+  {
+    GameProcess game(folder.path(), windowEnvironment(display, config()));
+    const GameView view = waitForTitle(game);
+    if (HasFailure()) return;
+    ASSERT_EQ(view.width, 1280);
+    // Each press is kept at once: the file tells when the game has taken it.
+    const auto kept = [&](const char* line) {
+      return eventually([&] { return fileBytes(settings()).find(line) != std::string::npos; });
+    };
+    display.key("F11");
+    ASSERT_TRUE(kept("fullscreen=yes\n")) << game.standardError();
+    display.key("F11");
+    ASSERT_TRUE(kept("fullscreen=no\n")) << game.standardError();
+    // What SDL reports on the way back (the desktop's size) is taken before the game ends.
+    game.signal(SIGTERM);
+    ASSERT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  }
+  const std::string kept = fileBytes(settings());
+  EXPECT_NE(kept.find("window=1280x960\n"), std::string::npos) << kept;
+
+  GameProcess again(folder.path(), windowEnvironment(display, config()));
+  const GameView view = waitForTitle(again);
+  if (HasFailure()) return;
+  EXPECT_EQ(view.width, 1280);
+  EXPECT_EQ(view.height, 960);
+  expectTitleLaidOut(view);
+}
+
 TEST_F(WindowGlass, SmoothScalingAndTheWindowSizeFillTheWindowAndComeBackAfterARestart) {
   {
     GameProcess game(folder.path(), windowEnvironment(display, config()));
@@ -117,7 +146,9 @@ TEST_F(WindowGlass, ADamagedSettingsFileFallsBackToTheDefaultsAndSaysSo) {
   EXPECT_EQ(view.width, 1280);  // the largest whole multiple for the server's 1920 x 1080
   EXPECT_EQ(view.height, 960);
   expectTitleLaidOut(view);
-  EXPECT_NE(game.standardError().find(settings().string() + " is damaged"), std::string::npos)
+  EXPECT_NE(
+      game.standardError().find(settings().string() + " is not used (line 2 is not understood)"),
+      std::string::npos)
       << game.standardError();
   game.signal(SIGTERM);
   ASSERT_EQ(game.waitForExit(exitLimit), std::optional<int>(0));

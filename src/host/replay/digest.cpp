@@ -2,16 +2,21 @@
 
 #include "frame/data_files.h"
 #include "frame/file_names.h"
-#include "host/replay/file_bytes.h"
+#include "frame/whole_file.h"
+#include "host/replay/recording.h"
 
 namespace zomp::replay {
 namespace {
 
-std::optional<std::string> fileBytes(std::string_view name) {
+// The largest picture file: a whole screen of pixels with room to spare.
+constexpr std::size_t maxPictureBytes = 16u << 20;
+
+std::optional<std::string> fileBytes(std::string_view name, std::size_t cap) {
   // The game itself refuses a pipe or a device in a data file's place, with its own message.
   const std::optional<std::string> found = resolveFileName(name);
   if (!found) return std::nullopt;
-  return regularFileBytes(*found);
+  std::string why;
+  return readWholeFile(*found, cap, why);
 }
 
 }  // namespace
@@ -31,7 +36,7 @@ std::uint64_t screenHash(const Screen& screen) {
 std::uint64_t pictureDigest() {
   std::uint64_t hash = fnv1a("pictures");
   for (const std::string_view name : checkedDataFiles) {
-    const std::optional<std::string> bytes = fileBytes(name);
+    const std::optional<std::string> bytes = fileBytes(name, maxPictureBytes);
     hash = fnv1a(name, hash);
     hash = fnv1a(bytes ? std::to_string(bytes->size()) + ":" + *bytes : "missing", hash);
   }
@@ -39,7 +44,9 @@ std::uint64_t pictureDigest() {
 }
 
 std::optional<std::string> tableFile() {
-  return fileBytes(dataFileNames[highScoreFileEntry]);
+  // A table too large for a recording is kept as none; the replay then shows how the game
+  // goes without it.
+  return fileBytes(dataFileNames[highScoreFileEntry], maxTableBytes);
 }
 
 }  // namespace zomp::replay

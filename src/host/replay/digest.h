@@ -17,7 +17,8 @@ std::uint64_t screenHash(const Screen& screen);
 // (a missing one counts as missing).
 std::uint64_t pictureDigest();
 
-// best.dta of the current directory as stored, or none when it is absent.
+// best.dta of the current directory as stored; none when it is absent, no regular file, or
+// larger than a recording carries (maxTableBytes).
 std::optional<std::string> tableFile();
 
 }  // namespace zomp::replay

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/program_exit.h"
+#include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/replay/digest.h"
 #include "host/replay/game_watch.h"
@@ -78,6 +79,9 @@ bool Player::arrive(std::optional<Kind> asked) {
     sync();
     return false;
   }
+  // A signal ends the program at once, as a closed window does; a fast replay asks the host
+  // under it nothing that would notice.
+  if (stopRequested()) endProgramNow();
   ++questions_;
   if (questions_ > recording_.footer.questions) {
     reachEnd();

@@ -1,27 +1,26 @@
 #include "host/replay/recording.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "frame/regular_file.h"
-#include "host/replay/file_bytes.h"
+#include "frame/kept_file.h"
+#include "frame/whole_file.h"
 #include "host/script/script_host.h"
 
 namespace zomp::replay {
 namespace {
 
 constexpr std::string_view magic = "zomp-replay";
-// What a recording may grow to once inflated: far beyond hours of play, short of harm.
-constexpr std::size_t maxTextBytes = 256u << 20;
+// The longest line: the table's, two hex digits a byte.
+constexpr std::size_t maxLineBytes = 2 * maxTableBytes + 64;
+// The shortest event line, "0w1\n": the most events that a recording's text can hold.
+constexpr std::size_t maxEvents = maxRecordingBytes / 4;
 
 char kindLetter(Kind kind) {
   switch (kind) {
@@ -45,34 +44,153 @@ std::string hex64(std::uint64_t value) {
   return text;
 }
 
+// The text compressed as gzip at the highest level, as the file holds it.
+std::string gzip(std::string_view text) {
+  z_stream stream{};
+  if (deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("zlib cannot start");
+  }
+  std::string packed(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  const int status = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END) throw std::runtime_error("zlib cannot compress the recording");
+  return packed;
+}
+
+// Where the reader's text comes from: a plain text, or a compressed one inflated piece by
+// piece, so that the whole text is never held at once.
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  // Appends more text to `buffer`; false at the end. A fault throws SourceFault.
+  virtual bool more(std::string& buffer) = 0;
+};
+
+struct SourceFault {
+  std::string why;
+};
+
+class PlainSource : public TextSource {
+ public:
+  explicit PlainSource(std::string_view text) : text_(text) {}
+  bool more(std::string& buffer) override {
+    if (done_ >= text_.size()) return false;
+    const std::size_t piece = std::min<std::size_t>(text_.size() - done_, 1u << 20);
+    buffer.append(text_.substr(done_, piece));
+    done_ += piece;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t done_ = 0;
+};
+
+class GzipSource : public TextSource {
+ public:
+  explicit GzipSource(std::string_view bytes) {
+    if (inflateInit2(&stream_, 15 + 16) != Z_OK) throw SourceFault{"zlib cannot start"};
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+  }
+  ~GzipSource() override { inflateEnd(&stream_); }
+  GzipSource(const GzipSource&) = delete;
+  GzipSource& operator=(const GzipSource&) = delete;
+
+  bool more(std::string& buffer) override {
+    if (ended_) return false;
+    char piece[1 << 16];
+    stream_.next_out = reinterpret_cast<Bytef*>(piece);
+    stream_.avail_out = sizeof piece;
+    const int status = inflate(&stream_, Z_NO_FLUSH);
+    const std::size_t got = sizeof piece - stream_.avail_out;
+    if (stream_.total_out > maxRecordingBytes) {
+      throw SourceFault{"the recording inflates beyond " + sizeInWords(maxRecordingBytes) +
+                        ", more than any session makes"};
+    }
+    buffer.append(piece, got);
+    switch (status) {
+      case Z_OK: return true;
+      case Z_STREAM_END:
+        if (stream_.avail_in != 0) throw SourceFault{"data follows the compressed recording"};
+        ended_ = true;
+        return true;
+      case Z_BUF_ERROR:
+        if (stream_.avail_in == 0) throw SourceFault{"the compressed data is cut short"};
+        return true;
+      default: throw SourceFault{stream_.msg ? stream_.msg : "the compressed data is damaged"};
+    }
+  }
+
+ private:
+  z_stream stream_{};
+  bool ended_ = false;
+};
+
 // Reads the text line by line, naming the line in every complaint.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) : text_(text) {}
+  explicit LineReader(TextSource& source) : source_(source) {}
 
-  bool atEnd() const { return pos_ >= text_.size(); }
+  bool atEnd() {
+    while (pos_ >= buffer_.size()) {
+      if (!refill()) return true;
+    }
+    return false;
+  }
   int number() const { return number_; }
 
+  // The next line, valid until the next call.
   std::string_view next(std::string_view what) {
-    if (atEnd()) {
+    std::size_t end;
+    while ((end = buffer_.find('\n', scanned_)) == std::string::npos) {
+      scanned_ = buffer_.size();
+      if (scanned_ - pos_ > maxLineBytes) {
+        failAt(number_ + 1,
+               "the line is longer than " + sizeInWords(maxLineBytes) + " (the file is damaged)");
+      }
+      if (!refill()) break;
+    }
+    if (end == std::string::npos && pos_ >= buffer_.size()) {
       fail("the recording ends here, before its " + std::string(what) + " (the file is cut short)");
     }
-    const std::size_t end = text_.find('\n', pos_);
-    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-    std::string_view line = text_.substr(pos_, stop - pos_);
-    pos_ = stop + 1;
+    const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+    std::string_view line(buffer_.data() + pos_, stop - pos_);
+    pos_ = scanned_ = stop + 1;
     ++number_;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
 
-  [[noreturn]] void fail(const std::string& why) const {
-    throw RecordingError("line " + std::to_string(std::max(number_, 1)) + ": " + why);
-  }
+  [[noreturn]] void fail(const std::string& why) const { failAt(std::max(number_, 1), why); }
 
  private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
+  [[noreturn]] static void failAt(int line, const std::string& why) {
+    throw RecordingError("line " + std::to_string(line) + ": " + why);
+  }
+
+  // More text from the source: what was read before goes first, the line being read stays.
+  bool refill() {
+    if (pos_ > 0) {
+      buffer_.erase(0, std::min(pos_, buffer_.size()));
+      scanned_ -= std::min(scanned_, pos_);
+      pos_ = 0;
+    }
+    try {
+      return source_.more(buffer_);
+    } catch (const SourceFault& fault) {
+      failAt(number_ + 1, fault.why);
+    }
+  }
+
+  TextSource& source_;
+  std::string buffer_;
+  std::size_t pos_ = 0, scanned_ = 0;
   int number_ = 0;
 };
 
@@ -128,7 +246,7 @@ int parseClock(const LineReader& in, std::string_view text) {
 
 std::string parseTable(const LineReader& in, std::string_view text) {
   const auto [size, bytes] = firstWord(text);
-  const std::size_t count = number<std::size_t>(in, size, "byte count", 0, 1u << 20);
+  const std::size_t count = number<std::size_t>(in, size, "byte count", 0, maxTableBytes);
   if (bytes.size() != 2 * count)
     in.fail("the table holds other than " + std::string(size) + " bytes");
   std::string table;
@@ -146,6 +264,10 @@ void parseEvent(const LineReader& in, std::string_view line, Event& event, int& 
   if (letter == line.size()) in.fail("'" + std::string(line.substr(0, 40)) + "' is no event");
   const auto step =
       number<std::uint64_t>(in, line.substr(0, letter), "question step", 0, std::uint64_t{1} << 48);
+  if (step > maxQuestionStep) {
+    in.fail("a step of " + std::to_string(step) + " questions is more than a recording makes (" +
+            std::to_string(maxQuestionStep) + " at most)");
+  }
   question += step;
   if (question == 0) in.fail("the questions count from 1");
   if (question > (std::uint64_t{1} << 48)) in.fail("the question number runs too high");
@@ -271,8 +393,9 @@ std::string toText(const Recording& r) {
   return out;
 }
 
-Recording fromText(std::string_view text) {
-  LineReader in(text);
+namespace {
+
+Recording parse(LineReader& in, std::size_t textBytes) {
   Recording r;
   {
     const std::string_view line = in.next("header");
@@ -297,10 +420,10 @@ Recording fromText(std::string_view text) {
   }
   r.from = number<std::uint64_t>(in, expectWord(in, "from", "start question"), "start question", 1,
                                  std::uint64_t{1} << 48);
-  const auto count = number<std::size_t>(in, expectWord(in, "events", "event count"), "event count",
-                                         0, maxTextBytes / 3);
+  const auto count =
+      number<std::size_t>(in, expectWord(in, "events", "event count"), "event count", 0, maxEvents);
   // The count is only believed as far as lines follow: a damaged one must not claim memory.
-  r.events.reserve(std::min<std::size_t>(count, text.size() / 3));
+  r.events.reserve(std::min<std::size_t>(count, textBytes / 4));
   std::uint64_t question = 0;
   int known = r.startClock;
   while (r.events.size() < count) {
@@ -323,6 +446,13 @@ Recording fromText(std::string_view text) {
     in.fail("the footer ends at question " + std::to_string(r.footer.questions) +
             ", before the last event at " + std::to_string(question));
   }
+  // No question goes unrecorded for long: the clock or a pace mark is written at least every
+  // twentieth of a second. A count far past the last event would only keep a replay spinning.
+  if (r.footer.questions - question > maxQuestionStep) {
+    in.fail("the footer ends at question " + std::to_string(r.footer.questions) + ", " +
+            std::to_string(r.footer.questions - question) + " questions after the last event (" +
+            std::to_string(maxQuestionStep) + " at most)");
+  }
   if (r.from > r.footer.questions + 1) {
     in.fail("the game begins at question " + std::to_string(r.from) + ", after the footer's " +
             std::to_string(r.footer.questions));
@@ -343,43 +473,31 @@ Recording fromText(std::string_view text) {
   return r;
 }
 
+}  // namespace
+
+Recording fromText(std::string_view text) {
+  PlainSource source(text);
+  LineReader in(source);
+  return parse(in, text.size());
+}
+
 Recording fromBytes(std::string_view bytes) {
   if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0x1f ||
       static_cast<unsigned char>(bytes[1]) != 0x8b) {
     return fromText(bytes);
   }
-  z_stream stream{};
-  if (inflateInit2(&stream, 15 + 16) != Z_OK) throw RecordingError("zlib cannot start");
-  std::string text;
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  int status = Z_OK;
-  char buffer[1 << 16];
-  while (status == Z_OK) {
-    stream.next_out = reinterpret_cast<Bytef*>(buffer);
-    stream.avail_out = sizeof buffer;
-    status = inflate(&stream, Z_NO_FLUSH);
-    text.append(buffer, sizeof buffer - stream.avail_out);
-    if (text.size() > maxTextBytes) status = Z_MEM_ERROR;
-    if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // cut short
+  try {
+    GzipSource source(bytes);
+    LineReader in(source);
+    return parse(in, maxRecordingBytes);
+  } catch (const SourceFault& fault) {
+    throw RecordingError("line 1: " + fault.why);
   }
-  const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
-  const std::string why = status == Z_STREAM_END  ? "data follows the compressed recording"
-                          : status == Z_MEM_ERROR ? "the recording inflates beyond reason"
-                          : status == Z_BUF_ERROR ? "the compressed data is cut short"
-                          : stream.msg            ? stream.msg
-                                                  : "the compressed data is damaged";
-  inflateEnd(&stream);
-  if (!whole) {
-    const auto lines = std::count(text.begin(), text.end(), '\n');
-    throw RecordingError("line " + std::to_string(lines + 1) + ": " + why);
-  }
-  return fromText(text);
 }
 
 Recording readRecording(const std::string& file) {
   std::string why;
-  const std::optional<std::string> bytes = regularFileBytes(file, &why);
+  const std::optional<std::string> bytes = readWholeFile(file, maxRecordingBytes, why);
   if (!bytes) throw RecordingError("cannot read " + file + ": " + why);
   try {
     return fromBytes(*bytes);
@@ -390,28 +508,12 @@ Recording readRecording(const std::string& file) {
 
 void writeRecording(const Recording& recording, const std::string& file) {
   const std::string text = toText(recording);
-  const std::string temporary = file + ".tmp";
-  // Only a regular file is written: a named pipe left in the temporary's place would wait.
-  std::string_view kind;
-  const int fd = openRegularFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, kind);
-  gzFile out = fd < 0 ? nullptr : gzdopen(fd, "wb9");
-  if (!out) {
-    if (fd >= 0) ::close(fd);
-    throw std::runtime_error("cannot write " + temporary);
+  if (text.size() > maxRecordingBytes) {
+    throw std::runtime_error("cannot write " + file + ": the recording would be larger than " +
+                             sizeInWords(maxRecordingBytes) + ", more than a replay reads");
   }
-  const bool written = gzwrite(out, text.data(), static_cast<unsigned>(text.size())) ==
-                       static_cast<int>(text.size());
-  const bool closed = gzclose(out) == Z_OK;
-  std::error_code error;
-  if (!written || !closed) {
-    std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot write " + temporary);
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot replace " + file + ": " + error.message());
-  }
+  const std::string why = writeKeptFile(file, gzip(text));
+  if (!why.empty()) throw std::runtime_error("cannot write " + file + ": " + why);
 }
 
 }  // namespace zomp::replay

@@ -2,6 +2,7 @@
 // A recording: what the program was answered, question by question, between a header that
 // says what it was recorded with and a footer that says how it ended. The text form, read
 // and written here, is described in docs/replay.md.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,17 @@ namespace zomp::replay {
 
 inline constexpr int formatVersion = 1;
 inline constexpr int dayHundredths = 24 * 60 * 60 * 100;
+
+// The most a recording may hold, as a file and as text: a minute of play in the window makes
+// about 37 KB of text with the pointer always on the move, so this is more than a day of
+// play. Longer sessions are not written, and nothing larger is read.
+inline constexpr std::size_t maxRecordingBytes = 64u << 20;
+// The most questions between two events, and after the last one before the footer: the
+// recorder writes the clock or a pace mark at least every twentieth of a second, and even a
+// screen drawn row by row in that time asks far fewer questions.
+inline constexpr std::uint64_t maxQuestionStep = 1u << 16;
+// The largest table a recording carries: a real best.dta is ten short lines.
+inline constexpr std::size_t maxTableBytes = 1u << 20;
 
 // The questions the program asks its host, each with its own kind of answer. A pace mark is
 // no question: it tells how far the host's clock had moved while the program did not ask it.
@@ -58,10 +70,14 @@ struct RecordingError : std::runtime_error {
 std::string toText(const Recording& recording);
 Recording fromText(std::string_view text);  // throws RecordingError
 
-// Reads a recording as stored: gzip-compressed or plain text. Throws RecordingError.
+// Reads a recording as stored: gzip-compressed or plain text, inflated piece by piece and never
+// beyond maxRecordingBytes. Throws RecordingError.
 Recording fromBytes(std::string_view bytes);
+// Only a regular file of at most maxRecordingBytes is read; anything else is refused at once.
 Recording readRecording(const std::string& file);
-// Writes it compressed, replacing `file` in one step; throws std::runtime_error on failure.
+// Writes it compressed, as a kept file (kept_file.h): `file` holds the old recording or the
+// new one at every moment. Throws std::runtime_error on failure, and for a recording whose
+// text would pass maxRecordingBytes.
 void writeRecording(const Recording& recording, const std::string& file);
 
 // The way from one time of day to another, the short way round midnight.

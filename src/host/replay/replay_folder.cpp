@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -20,6 +23,24 @@ std::string lower(std::string text) {
   return text;
 }
 
+// A fresh folder under the system's temporary folder (TMPDIR, or /tmp), only for this user.
+fs::path makeReplayFolder() {
+  const char* asked = std::getenv("TMPDIR");
+  const std::string named = asked && *asked ? std::string("TMPDIR=") + asked : "/tmp";
+  std::error_code error;
+  const fs::path temporary = fs::temp_directory_path(error);
+  if (error) {
+    throw RecordingError("cannot make a folder for the replay: the temporary folder (" + named +
+                         ") is unusable: " + error.message());
+  }
+  std::string pattern = (temporary / "zomp-replay-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    throw RecordingError("cannot make a folder for the replay in " + temporary.string() + ": " +
+                         std::strerror(errno));
+  }
+  return pattern;
+}
+
 }  // namespace
 
 ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current_path()) {
@@ -28,9 +49,7 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
         "the recording was made with other pictures than those of this folder; it would go "
         "astray");
   }
-  std::string pattern = (fs::temp_directory_path() / "zomp-replay-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw RecordingError("cannot make a folder for the replay");
-  folder_ = pattern;
+  folder_ = makeReplayFolder();
   const std::string table(dataFileNames[highScoreFileEntry]);
   const auto removeFolder = [this] {
     std::error_code ignored;

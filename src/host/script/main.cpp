@@ -5,16 +5,17 @@
 // The script comes from the file SCRIPT, or from standard input when none is named. A replay
 // runs the recording as fast as it goes, checks its footer (exit code 3 when the replay ends
 // otherwise) and then hands over to the script, if one is named.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "frame/file_size_signal.h"
 #include "frame/startup.h"
+#include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
@@ -68,27 +69,24 @@ int main(int argc, char** argv) {
   }
 
   if (!replayFile.empty() && !recordFile.empty()) return usage();
-  std::stringstream text;
-  if (!replayFile.empty() && scriptFile.empty()) {
-    // A replay alone: nothing to do after it.
-  } else if (scriptFile.empty() || scriptFile == "-") {
-    text << std::cin.rdbuf();
-  } else {
-    try {
-      text << readScriptFile(scriptFile);
-    } catch (const ScriptError& error) {
-      std::cerr << "zomp-script: " << error.what() << '\n';
-      return 2;
-    }
-  }
-
   std::vector<Command> commands;
   try {
-    commands = parseScript(text.str());
+    std::string text;
+    if (!replayFile.empty() && scriptFile.empty()) {
+      // A replay alone: nothing to do after it.
+    } else if (scriptFile.empty() || scriptFile == "-") {
+      text = readScriptStream(STDIN_FILENO, "the standard input");
+    } else {
+      text = readScriptFile(scriptFile);
+    }
+    commands = parseScript(text);
   } catch (const ScriptError& error) {
     std::cerr << "zomp-script: " << error.what() << '\n';
     return 2;
   }
+  // From here a signal ends the program at its next question, as closing the window does, so
+  // that the replay's folder goes and a recording is kept.
+  zomp::catchStopSignals();
 
   std::optional<zomp::replay::Recording> recording;
   std::optional<zomp::replay::ReplayFolder> replayFolder;
@@ -125,6 +123,22 @@ int main(int argc, char** argv) {
   try {
     const int code = zomp::runProgram();
     keepRecording();
+    if (const int signal = zomp::stopRequested()) {
+      if (player && player->handedOver()) {
+        std::cerr << "zomp-script: the replay matches its recording\n";
+      }
+      std::cerr << "zomp-script: stopped by signal " << signal << ", clock "
+                << clockText(machine.clockMs) << '\n';
+      return 128 + signal;
+    }
+    if (player && !player->handedOver() && code != 0) {
+      // The recorded program ended on its own; this one was stopped by what its folder let it
+      // do (a temporary folder without room for the table, say), so the run proves nothing.
+      std::cerr << "zomp-script: the replay could not run to its end: the program stopped with "
+                   "exit code "
+                << code << " in the replay's folder under the temporary folder\n";
+      return 2;
+    }
     if (player) {
       player->programEnded();
       std::cerr << "zomp-script: the replay matches its recording\n";

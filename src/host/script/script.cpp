@@ -1,15 +1,14 @@
 #include "host/script/script.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "frame/cp866.h"
+#include "frame/whole_file.h"
 
 namespace zomp::script {
 namespace {
@@ -59,14 +58,17 @@ int seconds(const std::string& word, int line, const std::string& text) {
 }  // namespace
 
 std::string readScriptFile(const std::string& path) {
-  // Only a regular file is a script: a folder would read as empty, a FIFO could block.
-  struct stat info {};
-  std::ifstream in;
-  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) in.open(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) throw ScriptError("cannot read " + path);
-  return text.str();
+  std::string why;
+  std::optional<std::string> text = readWholeFile(path, maxScriptBytes, why);
+  if (!text) throw ScriptError("cannot read " + path + ": " + why);
+  return std::move(*text);
+}
+
+std::string readScriptStream(int fd, const std::string& name) {
+  std::string why;
+  std::optional<std::string> text = readWholeStream(fd, maxScriptBytes, why);
+  if (!text) throw ScriptError("cannot read " + name + ": " + why);
+  return std::move(*text);
 }
 
 std::vector<Command> parseScript(const std::string& text) {

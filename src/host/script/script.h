@@ -1,6 +1,7 @@
 #pragma once
 // The scripts of the scripted machine: one command a line; blank lines and lines that start
 // with '#' are skipped.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -23,9 +24,14 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The text of the script file; a folder, a device, a missing or unreadable file throws
-// ScriptError "cannot read PATH".
+// The longest script taken: far more than hours of commands.
+inline constexpr std::size_t maxScriptBytes = 16u << 20;
+
+// The text of the script file; a folder, a device, a missing or unreadable file, or one larger
+// than maxScriptBytes throws ScriptError "cannot read PATH: why".
 std::string readScriptFile(const std::string& path);
+// The same for a stream read to its end (standard input, named `name` in the error).
+std::string readScriptStream(int fd, const std::string& name);
 
 // Reads the whole script; a malformed line throws ScriptError naming the line. Numbers are
 // plain decimals: whole numbers for buttons, places and key codes, seconds with an optional

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "frame/cp866.h"
+#include "frame/program_exit.h"
+#include "frame/stop_signals.h"
 #include "host/script/screen_files.h"
 #include "host/script/state_json.h"
 
@@ -52,6 +54,7 @@ void ScriptHost::setClock(int hour, int minute, int second, int hundredth) {
 
 void ScriptHost::tick() {
   if (++polls_ > pollLimit) throw PollLimitReached();
+  if (stopRequested()) endProgramNow();  // a signal: ended as a closed window ends
   ++clockMs;
   runTimetable();
   if (scripted_) runDueCommands();

@@ -11,13 +11,13 @@
 
 #include "frame/file_size_signal.h"
 #include "frame/startup.h"
+#include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
 #include "host/sdl/sdl_host.h"
-#include "host/sdl/stop_signals.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  zomp::sdl::catchStopSignals();
+  zomp::catchStopSignals();
   zomp::sdl::SdlHost machine;
   try {
     return replayFile.empty() ? play(machine, recordFile) : replay(machine, replayFile);

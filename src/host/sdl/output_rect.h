@@ -9,6 +9,8 @@ namespace zomp::sdl {
 struct Size {
   int width = 0;
   int height = 0;
+
+  bool operator==(const Size&) const = default;
 };
 
 // In drawable pixels (the real pixels of the window, larger than its size on high-DPI displays).

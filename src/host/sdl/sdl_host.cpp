@@ -13,12 +13,12 @@
 #include "frame/cp866.h"
 #include "frame/palette.h"
 #include "frame/program_exit.h"
+#include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/sdl/arrow_cursor.h"
 #include "host/sdl/console_picture.h"
 #include "host/sdl/key_translation.h"
 #include "host/sdl/screen_changes.h"
-#include "host/sdl/stop_signals.h"
 
 namespace zomp::sdl {
 namespace {
@@ -133,7 +133,7 @@ std::string SdlHost::openWindow() {
   settingsFile_ = settingsFile();
   const LoadedSettings loaded = loadSettings(settingsFile_);
   if (!loaded.problem.empty()) {
-    std::cerr << "zomp: the settings file " << settingsFile_.string() << " is damaged ("
+    std::cerr << "zomp: the settings file " << settingsFile_.string() << " is not used ("
               << loaded.problem << "); the defaults are used\n";
   }
   settings_ = loaded.settings;
@@ -144,6 +144,9 @@ std::string SdlHost::openWindow() {
   size = {std::min(size.width, std::max(usable.w, screenWidth)),
           std::min(size.height, std::max(usable.h, screenHeight))};
   settings_.windowSize = size;
+  SDL_Rect desktop{0, 0, usable.w, usable.h};
+  SDL_GetDisplayBounds(0, &desktop);
+  windowedSize_ = WindowedSize(size, settings_.fullscreen, {desktop.w, desktop.h});
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -164,6 +167,7 @@ std::string SdlHost::openWindow() {
   SDL_GetMouseState(&x, &y);
   mouseX_ = x;
   mouseY_ = y;
+  pointerInWindow_ = SDL_GetMouseFocus() == window_.get();  // else its entering tells
   presentedVersion_ = ~std::uint64_t{0};
   presentedArrow_.reset();
   pumpOwed_ = true;
@@ -228,8 +232,17 @@ ScreenPoint SdlHost::mouseOnScreen() const {
   return screenPointAt(mouseX_, mouseY_, windowPoints_, scaler_.window(), settings_.scaling);
 }
 
+bool SdlHost::pointerOnPicture() const {
+  return pointerInWindow_ &&
+         overScreen(mouseX_, mouseY_, windowPoints_, scaler_.window(), settings_.scaling);
+}
+
 std::optional<ScreenPoint> SdlHost::arrowNow() const {
   if (!cursorVisible_ || !window_) return std::nullopt;
+  if (pointer_) return *pointer_;  // a replay's recorded pointer, wherever the desktop's is
+  // Over the black bars and outside the window the desktop's own pointer shows: the game's
+  // arrow, held at the picture's edge, would be a second one.
+  if (!pointerOnPicture()) return std::nullopt;
   return mouseOnScreen();
 }
 
@@ -300,12 +313,17 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: buttons_.releaseAll(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (window_ && !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) {
-            settings_.windowSize = Size{event.window.data1, event.window.data2};
-          }
           relayout();
+          // The real size, not the event's: without a window manager SDL reports the
+          // desktop's size on leaving full screen while the window never changed.
+          if (window_) {
+            windowedSize_.sizeChanged(windowPoints_);
+            settings_.windowSize = windowedSize_.remembered();
+          }
           break;
         case SDL_WINDOWEVENT_EXPOSED: repaintAll_ = true; break;
+        case SDL_WINDOWEVENT_ENTER: pointerInWindow_ = true; break;
+        case SDL_WINDOWEVENT_LEAVE: pointerInWindow_ = false; break;
         default: break;
       }
       break;
@@ -352,6 +370,7 @@ void SdlHost::handle(const SDL_Event& event) {
 void SdlHost::toggleFullscreen() {
   if (!window_) return;
   settings_.fullscreen = !settings_.fullscreen;
+  windowedSize_.fullscreenAsked(settings_.fullscreen, desktopSize());
   SDL_SetWindowFullscreen(window_.get(), settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   pumpOwed_ = true;  // SDL may have read the display's answer already
   relayout();
@@ -362,6 +381,12 @@ void SdlHost::toggleScaling() {
   settings_.scaling = settings_.scaling == ScaleMode::crisp ? ScaleMode::smooth : ScaleMode::crisp;
   relayout();
   keepSettings();
+}
+
+Size SdlHost::desktopSize() const {
+  SDL_Rect bounds{0, 0, screenWidth, screenHeight};
+  SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &bounds);
+  return {bounds.w, bounds.h};
 }
 
 void SdlHost::updateSystemCursor() {

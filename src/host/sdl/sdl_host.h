@@ -71,6 +71,8 @@ class SdlHost : public Host {
   void toggleScaling();
   void keepSettings();
   void updateSystemCursor();
+  Size desktopSize() const;
+  bool pointerOnPicture() const;
   std::optional<ScreenPoint> arrowNow() const;
   ScreenPoint mouseOnScreen() const;
 
@@ -80,6 +82,7 @@ class SdlHost : public Host {
 
   std::filesystem::path settingsFile_;
   WindowSettings settings_;
+  WindowedSize windowedSize_;  // what settings_.windowSize follows
 
   // The layout: the window's size in its own coordinates (those of the mouse) and the scaler
   // for its pixels.
@@ -104,6 +107,7 @@ class SdlHost : public Host {
 
   PressLatch buttons_;
   double mouseX_ = 0, mouseY_ = 0;  // window coordinates
+  bool pointerInWindow_ = false;    // the desktop's pointer is over the window
   KeyBuffer keys_;
   bool swallowText_ = false;
   bool closeRequested_ = false;

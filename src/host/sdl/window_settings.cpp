@@ -1,50 +1,55 @@
 #include "host/sdl/window_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
+
+#include "frame/host.h"
+#include "frame/kept_file.h"
+#include "frame/whole_file.h"
 
 namespace zomp::sdl {
 namespace {
 
 constexpr int largestSide = 16384;
+// The file the game writes is under 100 bytes; a player's comments fit many times over.
+constexpr std::size_t settingsCap = 16 * 1024;
 
 std::optional<Size> parseSize(const std::string& text) {
   int width = 0, height = 0;
   char x = 0;
   std::istringstream in(text);
   if (!(in >> width >> x >> height) || x != 'x' || in.get() != EOF) return std::nullopt;
-  if (width < 1 || height < 1 || width > largestSide || height > largestSide) return std::nullopt;
+  if (!largeEnoughToKeep({width, height}) || width > largestSide || height > largestSide) {
+    return std::nullopt;
+  }
   return Size{width, height};
 }
 
-}  // namespace
-
-std::filesystem::path settingsFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && *config == '/') return std::filesystem::path(config) / "zomp" / "window.conf";
-  const char* home = std::getenv("HOME");
-  if (home && *home == '/') return std::filesystem::path(home) / ".config/zomp/window.conf";
-  return {};
+bool missing(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
 }
 
-LoadedSettings loadSettings(const std::filesystem::path& file) {
+// The settings in `text`, or the problem of its first line that is not understood.
+LoadedSettings parse(std::string_view text) {
   LoadedSettings loaded;
-  if (file.empty()) return loaded;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return loaded;  // none yet
   WindowSettings read;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string line(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     const std::size_t equals = line.find('=');
     const std::string key = line.substr(0, equals);
     const std::string value = equals == std::string::npos ? "" : line.substr(equals + 1);
-    bool good = equals != std::string::npos;
+    const bool good = equals != std::string::npos;
     if (good && key == "fullscreen" && (value == "yes" || value == "no")) {
       read.fullscreen = value == "yes";
     } else if (good && key == "scaling" && (value == "crisp" || value == "smooth")) {
@@ -56,11 +61,39 @@ LoadedSettings loadSettings(const std::filesystem::path& file) {
       return loaded;
     }
   }
-  if (in.bad()) {
-    loaded.problem = "it cannot be read";
-    return loaded;
-  }
   loaded.settings = read;
+  return loaded;
+}
+
+}  // namespace
+
+bool largeEnoughToKeep(Size size) {
+  return size.width >= screenWidth && size.height >= screenHeight;
+}
+
+std::filesystem::path settingsFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config == '/') return std::filesystem::path(config) / "zomp" / "window.conf";
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return std::filesystem::path(home) / ".config/zomp/window.conf";
+  return {};
+}
+
+LoadedSettings loadSettings(const std::filesystem::path& file) {
+  if (file.empty()) return {};
+  std::string why;
+  const std::optional<std::string> bytes = readWholeFile(file.string(), settingsCap, why);
+  if (bytes) return parse(*bytes);
+  LoadedSettings loaded;
+  if (missing(file)) return loaded;  // none yet
+  // "it is larger than 16 KiB" says it all; "a named pipe" and the system's words need a lead.
+  if (why.rfind("it ", 0) == 0) {
+    loaded.problem = why;
+  } else if (why.rfind("a ", 0) == 0 || why.rfind("not ", 0) == 0) {
+    loaded.problem = "it is " + why;
+  } else {
+    loaded.problem = "it cannot be read: " + why;
+  }
   return loaded;
 }
 
@@ -73,27 +106,43 @@ std::string saveSettings(const std::filesystem::path& file, const WindowSettings
   text << "# The window of zomp; F11 and F10 change the first two, resizing the third.\n"
        << "fullscreen=" << (settings.fullscreen ? "yes" : "no") << '\n'
        << "scaling=" << (settings.scaling == ScaleMode::crisp ? "crisp" : "smooth") << '\n';
-  if (settings.windowSize) {
+  // A window made smaller than the screen is not kept: the next start opens at the usual size.
+  if (settings.windowSize && largeEnoughToKeep(*settings.windowSize)) {
     text << "window=" << settings.windowSize->width << 'x' << settings.windowSize->height << '\n';
   }
-  std::filesystem::path fresh = file;
-  fresh += ".new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(fresh, error);
-      return fresh.string() + ": it cannot be written";
-    }
+  return writeKeptFile(file.string(), text.str());
+}
+
+WindowedSize::WindowedSize(std::optional<Size> remembered, bool fullscreen, Size desktop)
+    : remembered_(remembered), fullscreen_(fullscreen) {
+  if (fullscreen) fullscreenSizes_.push_back(desktop);
+}
+
+void WindowedSize::fullscreenAsked(bool on, Size desktop) {
+  fullscreen_ = on;
+  returning_ = !on;
+  if (on) fullscreenSizes_.clear();
+  if (std::find(fullscreenSizes_.begin(), fullscreenSizes_.end(), desktop) ==
+      fullscreenSizes_.end()) {
+    fullscreenSizes_.push_back(desktop);
   }
-  std::filesystem::rename(fresh, file, error);
-  if (error) {
-    const std::string problem = file.string() + ": " + error.message();
-    std::filesystem::remove(fresh, error);
-    return problem;
+}
+
+bool WindowedSize::lentByFullscreen(Size size) const {
+  return size != remembered_ && std::find(fullscreenSizes_.begin(), fullscreenSizes_.end(), size) !=
+                                    fullscreenSizes_.end();
+}
+
+void WindowedSize::sizeChanged(Size size) {
+  if (fullscreen_) {
+    if (size != remembered_ && !lentByFullscreen(size)) fullscreenSizes_.push_back(size);
+    return;
   }
-  return {};
+  if (returning_) {
+    if (lentByFullscreen(size)) return;  // an answer to going full screen, or still on the way
+    returning_ = false;
+  }
+  remembered_ = size;
 }
 
 }  // namespace zomp::sdl

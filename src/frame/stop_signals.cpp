@@ -1,14 +1,15 @@
-#include "host/sdl/stop_signals.h"
+#include "frame/stop_signals.h"
 
 #include <csignal>
+#include <initializer_list>
 
-namespace zomp::sdl {
+namespace zomp {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
 
-extern "C" void onStopSignal(int) {
-  requested = 1;
+extern "C" void onStopSignal(int number) {
+  requested = number;
 }
 
 }  // namespace
@@ -18,12 +19,11 @@ void catchStopSignals() {
   action.sa_handler = onStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a blocked console read returns to look at the flag
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
-bool stopRequested() {
-  return requested != 0;
+int stopRequested() {
+  return requested;
 }
 
-}  // namespace zomp::sdl
+}  // namespace zomp

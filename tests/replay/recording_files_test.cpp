@@ -1,0 +1,269 @@
+// Recordings as files that come from outside and go back out: a recording never writes
+// through a planted link, a file that no session could make is refused before it costs memory
+// or time, and a replay's temporary folder goes whatever ends the run.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "host/replay/kept_games.h"
+#include "host/replay/recording.h"
+#include "plain_pictures.h"
+#include "reader_error.h"
+#include "support/file_bytes.h"
+#include "support/script_run.h"
+#include "support/temp_dir.h"
+
+namespace zomp::replay {
+namespace {
+
+namespace fs = std::filesystem;
+using zomp::testing::fileBytes;
+using zomp::testing::runScript;
+
+// A short game: the start button, then the first balls fall for a while.
+const std::string shortGame = "wait 0.5\nclick 1 375 285\nwait 20\n";
+// The same, quit through the menu, with a name for the table, which is saved before the end.
+const std::string quitGame =
+    "wait 0.5\nclick 1 375 285\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
+    "type Ann\nkey 13\nwait 0.5\n";
+
+class RecordingFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.copyGameData();
+    testing::writePlainPictures(dir.path());
+  }
+  // A recording of `script`, made here.
+  std::string record(const std::string& script, const std::string& file = "good.zrp") {
+    const auto made = runScript(script, "--record " + file);
+    EXPECT_EQ(made.exitCode, 0) << made.err;
+    return file;
+  }
+  zomp::testing::TempDir dir;
+};
+
+// The environment of one run, as it was before afterwards.
+class Environment {
+ public:
+  Environment(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~Environment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// `head`, then `piece` over and over to `total` bytes, compressed without the whole in memory.
+std::string gzippedRepeat(const std::string& head, const std::string& piece, std::size_t total) {
+  std::string block;
+  while (block.size() < (1u << 20)) block += piece;
+  z_stream s{};
+  deflateInit2(&s, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  std::string out;
+  char buffer[1 << 16];
+  const auto feed = [&](std::string_view in, int flush) {
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    s.avail_in = static_cast<uInt>(in.size());
+    do {
+      s.next_out = reinterpret_cast<Bytef*>(buffer);
+      s.avail_out = sizeof buffer;
+      deflate(&s, flush);
+      out.append(buffer, sizeof buffer - s.avail_out);
+    } while (s.avail_out == 0);
+  };
+  feed(head, Z_NO_FLUSH);
+  for (std::size_t fed = head.size(); fed < total; fed += block.size()) feed(block, Z_NO_FLUSH);
+  feed({}, Z_FINISH);
+  deflateEnd(&s);
+  return out;
+}
+
+TEST_F(RecordingFiles, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
+  fs::create_directory("outside");
+  std::ofstream("outside/victim") << "victim";
+  fs::create_directory("games");
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "a hard link" : "a symbolic link");
+    fs::remove("games/out.zrp");
+    if (hard) {
+      fs::create_hard_link("outside/victim", "games/out.zrp.tmp");
+    } else {
+      fs::create_symlink("../outside/victim", "games/out.zrp.tmp");
+    }
+    record(shortGame, "games/out.zrp");
+    EXPECT_EQ(fileBytes("outside/victim"), "victim");
+    EXPECT_FALSE(fs::exists(fs::symlink_status("games/out.zrp.tmp")));
+    EXPECT_EQ(readRecording("games/out.zrp").footer.end, End::asked);
+  }
+}
+
+TEST_F(RecordingFiles, NothingLargerThanASessionMakesIsRead) {
+  {
+    SCOPED_TRACE("a plain file past the cap, refused before a byte is read");
+    std::ofstream("huge.zrp");
+    fs::resize_file("huge.zrp", std::uintmax_t{3} << 30);
+    try {
+      readRecording("huge.zrp");
+      ADD_FAILURE() << "read";
+    } catch (const RecordingError& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot read huge.zrp: it is larger than 64 MiB");
+    }
+  }
+  {
+    SCOPED_TRACE("a gzip bomb of zeros stops at its first line");
+    const std::string bomb = gzippedRepeat("", std::string(4096, '\0'), std::size_t{256} << 20);
+    EXPECT_LT(bomb.size(), 1u << 20);
+    EXPECT_NE(errorOf(bomb).find("line 1: the line is longer than"), std::string::npos)
+        << errorOf(bomb);
+  }
+  {
+    SCOPED_TRACE("a gzip bomb of events inflates no further than the cap");
+    const std::string head =
+        "zomp-replay 1 1.1.0\nclock 12:00:00.00\npictures 0000000000000000\n"
+        "table none\nfrom 1\nevents 16777216\n";
+    const std::string bomb = gzippedRepeat(head, "1w0\n1w1\n", maxRecordingBytes + (1u << 20));
+    EXPECT_NE(errorOf(bomb).find("the recording inflates beyond 64 MiB"), std::string::npos)
+        << errorOf(bomb);
+  }
+}
+
+TEST_F(RecordingFiles, ARecordingLargerThanAReaderTakesIsNotWritten) {
+  Recording r;
+  r.gameVersion = "1.1.0";
+  r.footer.state = "{\"x\":\"" + std::string(maxRecordingBytes, 'a') + "\"}";
+  try {
+    writeRecording(r, "too-long.zrp");
+    ADD_FAILURE() << "written";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("larger than 64 MiB"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists("too-long.zrp"));
+  EXPECT_FALSE(fs::exists("too-long.zrp.tmp"));
+}
+
+// The footer's count and every step must fit what a recorder writes: a replay of a damaged
+// file must not spin through trillions of questions.
+TEST_F(RecordingFiles, AQuestionCountPastWhatTheEventsAllowIsRefused) {
+  const std::string text = toText(readRecording(record(shortGame)));
+  const std::size_t end = text.find("\nend ") + 5;
+  const std::string count = text.substr(end, text.find(' ', end) - end);
+  const auto withCount = [&](const std::string& n) {
+    return text.substr(0, end) + n + text.substr(end + count.size());
+  };
+  EXPECT_EQ(errorOf(withCount(count)), "no error");
+  const std::string error = errorOf(withCount("281474976710656"));
+  EXPECT_NE(error.find("the footer ends at question 281474976710656"), std::string::npos) << error;
+  EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
+  const std::size_t firstEvent = text.find('\n', text.find("\nevents ") + 1) + 1;
+  const std::string bigStep = text.substr(0, firstEvent) + "70000" +
+                              text.substr(text.find_first_not_of("0123456789", firstEvent));
+  EXPECT_NE(
+      errorOf(bigStep).find("line 7: a step of 70000 questions is more than a recording makes"),
+      std::string::npos)
+      << errorOf(bigStep);
+}
+
+TEST_F(RecordingFiles, AKeptGameThatCannotBeReplacedSaysWhy) {
+  const Recording game = readRecording(record(shortGame));
+  fs::create_directory(bestGameFile);
+  ::testing::internal::CaptureStderr();
+  Recording scored = game;
+  scored.footer.score = 3;
+  keepGame(scored, false, dir.path());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Is a directory"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Success"), std::string::npos) << err;
+  EXPECT_EQ(readRecording(lastGameFile).footer.score, 3);
+  EXPECT_TRUE(fs::is_directory(bestGameFile));
+  EXPECT_FALSE(fs::exists(std::string(bestGameFile) + ".tmp"));
+}
+
+TEST_F(RecordingFiles, AnUnusableTemporaryFolderIsAClearErrorWithCodeTwo) {
+  const std::string good = record(shortGame);
+  std::ofstream("a-file");
+  for (const std::string& tmp : {std::string("/nonexistent"), (dir.path() / "a-file").string()}) {
+    SCOPED_TRACE(tmp);
+    Environment environment("TMPDIR", tmp);
+    const auto result = runScript("", "--replay " + good);
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_NE(result.err.find("cannot make a folder for the replay: the temporary folder (TMPDIR=" +
+                              tmp + ") is unusable"),
+              std::string::npos)
+        << result.err;
+  }
+}
+
+// The table of a replayed game that quit cannot be saved in the replay's folder: that run
+// proves nothing, and says so instead of claiming that the replay matches.
+TEST_F(RecordingFiles, AReplayWhoseFolderTakesNoSaveDoesNotClaimAMatch) {
+  if (std::system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+  const std::string good = record(quitGame);
+  const std::string command = "strace -f -qq -o /dev/null -e inject=fsync:error=ENOSPC '" +
+                              std::string(ZOMP_SCRIPT) + "' --replay " + good +
+                              " > run.out 2> run.err";
+  const int status = std::system(command.c_str());
+  const std::string err = fileBytes("run.err");
+  if (err.find("ptrace") != std::string::npos) GTEST_SKIP() << "strace may not trace here";
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+  EXPECT_NE(err.find("Runtime error 101"), std::string::npos) << err;
+  EXPECT_NE(err.find("the replay could not run to its end"), std::string::npos) << err;
+  EXPECT_EQ(err.find("the replay matches its recording"), std::string::npos) << err;
+}
+
+TEST_F(RecordingFiles, AStoppedReplayRemovesItsFolder) {
+  const std::string good = record(shortGame);
+  std::ofstream script("long.script");
+  for (int i = 0; i < 5000; ++i) script << "wait 3600\n";
+  script.close();
+  fs::create_directory("tmp");
+  Environment environment("TMPDIR", (dir.path() / "tmp").string());
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      ::execl(ZOMP_SCRIPT, ZOMP_SCRIPT, "--replay", good.c_str(), "long.script", nullptr);
+      ::_exit(127);
+    }
+    // Signalled once its folder is there, and so its handlers.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (fs::is_empty("tmp") && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(fs::is_empty("tmp"));
+    ::kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    EXPECT_TRUE(fs::is_empty("tmp"));
+  }
+}
+
+}  // namespace
+}  // namespace zomp::replay
