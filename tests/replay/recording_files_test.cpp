@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -118,6 +119,27 @@ TEST_F(RecordingFiles, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
     EXPECT_FALSE(fs::exists(fs::symlink_status("games/out.zrp.tmp")));
     EXPECT_EQ(readRecording("games/out.zrp").footer.end, End::asked);
   }
+}
+
+// The games the window keeps by itself are written the same way.
+TEST_F(RecordingFiles, AKeptGameNeverWritesThroughALinkAtItsTemporarysName) {
+  const Recording game = readRecording(record(shortGame));
+  fs::create_directory("outside");
+  std::ofstream("outside/victim") << "victim";
+  fs::create_directory("games");
+  fs::create_symlink("../outside/victim", "games/last-game.zrp.tmp");
+  fs::create_hard_link("outside/victim", "games/best-game.zrp.tmp");
+  Recording scored = game;
+  scored.footer.score = 4;
+  keepGame(scored, false, dir.path() / "games");
+  EXPECT_EQ(fileBytes("outside/victim"), "victim");
+  EXPECT_EQ(readRecording("games/last-game.zrp").footer.score, 4);
+  EXPECT_EQ(readRecording("games/best-game.zrp").footer.score, 4);
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator("games")) {
+    left.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, (std::set<std::string>{"best-game.zrp", "last-game.zrp"}));
 }
 
 TEST_F(RecordingFiles, NothingLargerThanASessionMakesIsRead) {
