@@ -7,9 +7,9 @@
 
 #include "frame/host.h"
 #include "frame/program_exit.h"
-#include "frame/program_state.h"
 #include "fuzz_directory.h"
 #include "host/script/script_host.h"
+#include "program/program_state.h"
 #include "screens/high_score_table.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "frame/graphics.h"
 #include "frame/host.h"
 #include "frame/program_exit.h"
-#include "frame/program_state.h"
 #include "fuzz_directory.h"
 #include "host/script/script_host.h"
 #include "pictures/picture_file.h"
+#include "program/program_state.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "frame/host.h"
-#include "frame/program_state.h"
-#include "frame/startup.h"
 #include "fuzz_directory.h"
 #include "game/game_state.h"
 #include "game/run_game.h"
 #include "host/script/script_host.h"
+#include "program/program_state.h"
+#include "program/startup.h"
 #include "soak/play_checks.h"
 
 namespace {

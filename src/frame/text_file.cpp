@@ -100,26 +100,6 @@ TextFile openForReading(std::string_view name) {
   return file;
 }
 
-TextFile openForWriting(std::string_view name) {
-  TextFile file;
-  if (failedBefore()) return file;
-  const std::string target = resolveFileName(name).value_or(std::string(name));
-  std::string_view kind;
-  const int fd = openRegularFile(target, O_WRONLY | O_CREAT, kind);
-  if (fd < 0 || ::ftruncate(fd, 0) != 0) {
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    recordIoFailure(error == ENOENT ? pathNotFound : errorNumberFor(error, true),
-                    opening(name, kind));
-    return file;
-  }
-  file.handle_.reset(streamOf(fd, "wb", name));
-  if (!file.handle_) return file;
-  file.name_ = std::string(name);
-  file.writing_ = true;
-  return file;
-}
-
 TextFile openForReplacing(std::string_view name) {
   TextFile file;
   if (failedBefore()) return file;
@@ -213,13 +193,6 @@ void writeString(TextFile& file, std::string_view text) {
 
 void endLine(TextFile& file) {
   writeString(file, "\r\n");
-}
-
-void flushToDisk(TextFile& file) {
-  if (failedBefore() || !file.handle_) return;
-  if (std::fflush(file.handle_.get()) != 0 || ::fsync(::fileno(file.handle_.get())) != 0) {
-    fail(errorNumberFor(errno, true), "writing", file.name_);
-  }
 }
 
 void closeFile(TextFile& file) {

@@ -44,19 +44,16 @@ class TextFile {
   bool writing_ = false;
 
   friend TextFile openForReading(std::string_view name);
-  friend TextFile openForWriting(std::string_view name);
   friend TextFile openForReplacing(std::string_view name);
   friend std::uint8_t readChar(TextFile& file);
   friend std::string readLine(TextFile& file);
   friend void writeString(TextFile& file, std::string_view text);
   friend void closeFile(TextFile& file);
-  friend void flushToDisk(TextFile& file);
 };
 
 // Only regular files are opened: a directory, named pipe, socket or device in the file's place
 // stops with run-time error 005, and the open never waits.
 TextFile openForReading(std::string_view name);  // an existing file
-TextFile openForWriting(std::string_view name);  // created, or truncated if it exists
 // A file written anew in one step: the text goes to a temporary file beside it (beside the
 // target of a symbolic link), and closeFile puts that in the file's place with the old file's
 // mode once every byte is on the disk. A failure before, or a stop in ioCheck(), leaves the old
@@ -70,9 +67,8 @@ std::uint8_t readChar(TextFile& file);  // 26 at end of file, not an error
 // end of the file; the rest of a longer line is skipped.
 std::string readLine(TextFile& file);
 void writeString(TextFile& file, std::string_view text);
-void endLine(TextFile& file);      // CR LF
-void closeFile(TextFile& file);    // a replacement takes the old file's place here
-void flushToDisk(TextFile& file);  // the written bytes reach the disk before it returns
+void endLine(TextFile& file);    // CR LF
+void closeFile(TextFile& file);  // a replacement takes the old file's place here
 
 // Stops the program when the last operation failed; otherwise does nothing.
 void ioCheck();

@@ -20,23 +20,33 @@ inline constexpr int leftSlot = 1;
 inline constexpr int bottomSlot = 2;
 inline constexpr int rightSlot = 3;
 
+using WheelSlots = BallColour[columnCount][4];  // [column][slot]
+
+// The record of the game loop, listed once: the struct below and the scripted machine's
+// `state` command are both made from this list, so a new field needs one line here.
+// X(type, name, value when the loop starts)
+#define ZOMP_GAME_STATE_FIELDS(X)   \
+  X(HighScoreTable, highScores, {}) \
+  X(Deadline, lampDeadline, {})     \
+  X(Deadline, rotationDeadline, {}) \
+  X(Deadline, dropDeadline, {})     \
+  X(Deadline, flashDeadline, {})    \
+  X(HitRect, boardRect, {})         \
+  X(HitRect, leftStoreRect, {})     \
+  X(HitRect, rightStoreRect, {})    \
+  X(HitRect, menuButtonRect, {})    \
+  X(std::int16_t, mouseButtons, 0)  \
+  X(std::int16_t, mouseX, 0)        \
+  X(std::int16_t, mouseY, 0)        \
+  X(bool, incomingShown, false)     \
+  X(WheelSlots, wheels, {})         \
+  X(std::uint8_t, lastKey, 0)       \
+  X(bool, quitRequested, false)
+
 struct GameState {
-  HighScoreTable highScores;
-  Deadline lampDeadline;
-  Deadline rotationDeadline;
-  Deadline dropDeadline;
-  Deadline flashDeadline;
-  HitRect boardRect;
-  HitRect leftStoreRect;
-  HitRect rightStoreRect;
-  HitRect menuButtonRect;
-  std::int16_t mouseButtons = 0;
-  std::int16_t mouseX = 0;
-  std::int16_t mouseY = 0;
-  bool incomingShown = false;
-  BallColour wheels[columnCount][4] = {};  // [column][slot]
-  std::uint8_t lastKey = 0;
-  bool quitRequested = false;
+#define ZOMP_DECLARE_GAME_STATE_FIELD(type, name, atStart) type name = atStart;
+  ZOMP_GAME_STATE_FIELDS(ZOMP_DECLARE_GAME_STATE_FIELD)
+#undef ZOMP_DECLARE_GAME_STATE_FIELD
 };
 
 // The drop interval from a level-up to level n on, indexed by level (2 to 10).

@@ -1,4 +1,4 @@
-#include "frame/program_state.h"
+#include "program/program_state.h"
 
 #include <iostream>
 #include <random>
@@ -16,23 +16,36 @@
 
 namespace zomp {
 
+const std::vector<StateReset>& programStateResets() {
+  static const std::vector<StateReset> resets = {
+      // A message that could not be written (a full disk, a file-size limit on the log)
+      // leaves its stream failed, and every later message would be lost without a sign.
+      {"the console streams",
+       [] {
+         std::cout.clear();
+         std::cerr.clear();
+       }},
+      {"the mouse cursor", forgetMouseCursor},
+      {"the file check", [] { allFilesFound = true; }},
+      {"the file-service status", [] { (void)ioResult(); }},  // reading it clears it
+      {"the picture bank", releasePictureBank},
+      {"the heap", [] { resetHeap(); }},
+      {"the drawing settings",
+       [] {
+         SetFillStyle(solidFill, 15);
+         SetColor(15);
+       }},
+      {"the random generator", [] { seedRandomWith(std::mt19937::default_seed); }},
+      {"the forced-end task", [] { setForcedEndTask(nullptr); }},
+      {"the game loop's record", [] { setRunningGameState(nullptr); }},
+      {"the play watcher", [] { watchPlay(nullptr); }},
+      {"the board", restoreBoardVariablesAtLoad},
+  };
+  return resets;
+}
+
 void resetProgramState() {
-  // A message that could not be written (a full disk, a file-size limit on the log) leaves
-  // its stream failed, and every later message would be lost without a sign.
-  std::cout.clear();
-  std::cerr.clear();
-  forgetMouseCursor();
-  allFilesFound = true;
-  (void)ioResult();  // reading the status clears it
-  releasePictureBank();
-  resetHeap();
-  SetFillStyle(solidFill, 15);
-  SetColor(15);
-  seedRandomWith(std::mt19937::default_seed);
-  setForcedEndTask(nullptr);
-  setRunningGameState(nullptr);
-  watchPlay(nullptr);
-  restoreBoardVariablesAtLoad();
+  for (const StateReset& module : programStateResets()) module.reset();
 }
 
 }  // namespace zomp

@@ -8,6 +8,7 @@
 
 #include "fixtures/picture_writer.h"
 #include "game/board_pictures.h"
+#include "host/script/script.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -33,7 +34,7 @@ class Timeline {
   }
   Timeline& does(const std::string& command) {
     text_ += command + "\n";
-    if (command.rfind("click", 0) == 0) now_ += 0.1;
+    if (command.rfind("click", 0) == 0) now_ += 2 * script::clickHalfMilliseconds / 1000.0;
     return *this;
   }
   Timeline& state(const std::string& file) { return does("state " + file); }

@@ -140,7 +140,7 @@ TEST(TextFile, WritesTextAsItIsWithCrLfLineEnds) {
   writeFile("best.dta", "old contents that must go away\r\n");
   const std::string name = toCp866("Иван");
   const int code = exitCodeOf([&] {
-    TextFile file = openForWriting("BEST.DTA");  // the existing file, whatever its case
+    TextFile file = openForReplacing("BEST.DTA");  // the existing file, whatever its case
     ioCheck();
     writeString(file, name);
     endLine(file);
@@ -187,10 +187,10 @@ TEST(TextFile, FailedOperationStopsWithItsRuntimeError) {
        "Runtime error 002 at opening missing.dta: file not found\n"},
       {"a directory opened for reading", [] { openForReading("FOLDER.DTA"); }, 5,
        "Runtime error 005 at opening FOLDER.DTA: access denied\n"},
-      {"a directory opened for writing", [] { openForWriting("folder.dta"); }, 5,
+      {"a directory opened for writing", [] { openForReplacing("folder.dta"); }, 5,
        "Runtime error 005 at opening folder.dta: access denied\n"},
-      {"a file in a directory that does not exist", [] { openForWriting("nowhere/best.dta"); }, 3,
-       "Runtime error 003 at opening nowhere/best.dta: path not found\n"},
+      {"a file in a directory that does not exist", [] { openForReplacing("nowhere/best.dta"); }, 3,
+       "Runtime error 003 at creating nowhere/best.tmp: path not found\n"},
       {"reading from a directory that does not exist", [] { openForReading("nowhere/best.dta"); },
        3, "Runtime error 003 at opening nowhere/best.dta: path not found\n"},
       {"a missing file in a directory that exists", [] { openForReading("folder.dta/best.dta"); },
@@ -198,24 +198,17 @@ TEST(TextFile, FailedOperationStopsWithItsRuntimeError) {
       {"a named pipe opened for reading, with nobody at the other end",
        [] { openForReading("pipe.dta"); }, 5,
        "Runtime error 005 at opening pipe.dta (a named pipe): access denied\n"},
-      {"a named pipe opened for writing", [] { openForWriting("PIPE.DTA"); }, 5,
+      {"a named pipe opened for writing", [] { openForReplacing("PIPE.DTA"); }, 5,
        "Runtime error 005 at opening PIPE.DTA (a named pipe): access denied\n"},
       {"a socket", [] { openForReading("socket.dta"); }, 5,
        "Runtime error 005 at opening socket.dta (a socket): access denied\n"},
       {"a link to a device that reads for ever", [] { openForReading("zero.dta"); }, 5,
        "Runtime error 005 at opening zero.dta (a device): access denied\n"},
-      {"a device opened for writing", [] { openForWriting("/dev/null"); }, 5,
+      {"a device opened for writing", [] { openForReplacing("/dev/null"); }, 5,
        "Runtime error 005 at opening /dev/null (a device): access denied\n"},
-      {"bytes that cannot reach the disk when flushed",
-       [] {
-         TextFile file = openForWriting("big.dta");
-         writeString(file, std::string(100, 'x'));
-         withFileSizeLimit(10, [&] { flushToDisk(file); });
-       },
-       101, "Runtime error 101 at writing big.dta: disk write error\n"},
       {"a write that cannot reach the disk",
        [] {
-         TextFile file = openForWriting("big.dta");
+         TextFile file = openForReplacing("big.dta");
          writeString(file, std::string(100, 'x'));
          withFileSizeLimit(10, [&] { closeFile(file); });
        },

@@ -1,8 +1,14 @@
-#include "frame/program_state.h"
+#include "program/program_state.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "frame/data_files.h"
 #include "frame/graphics.h"
@@ -14,78 +20,134 @@
 #include "game/game_state.h"
 #include "game/run_game.h"
 #include "input/mouse.h"
+#include "pictures/picture_bank.h"
 #include "support/exit_code.h"
 #include "support/fake_host.h"
 
 namespace zomp {
 namespace {
 
-// What one run of the program can leave behind in every module, then the reset.
+// What one run of the program can leave behind in a module, and the module as at load.
+struct ModuleCheck {
+  std::function<void()> leaveBehind;
+  std::function<void()> expectAsAtLoad;
+};
+
+GameState runningState;
+bool forcedTaskRan = false;
+std::weak_ptr<int> watcherHeld;  // alive while the play watcher is kept
+
+// Every board variable of the one list, whatever it held, has its value at load again.
+void scribbleOverTheBoard() {
+#define ZOMP_SCRIBBLE_BOARD_VARIABLE(type, name, atLoad, atNewGame) \
+  std::memset(static_cast<void*>(&name), 0x5a, sizeof name);
+  ZOMP_BOARD_VARIABLES(ZOMP_SCRIBBLE_BOARD_VARIABLE)
+#undef ZOMP_SCRIBBLE_BOARD_VARIABLE
+}
+void expectTheBoardAsAtLoad() {
+#define ZOMP_EXPECT_BOARD_VARIABLE(type, name, atLoad, atNewGame)      \
+  {                                                                    \
+    const type expected = atLoad;                                      \
+    EXPECT_EQ(std::memcmp(&name, &expected, sizeof name), 0) << #name; \
+  }
+  ZOMP_BOARD_VARIABLES(ZOMP_EXPECT_BOARD_VARIABLE)
+#undef ZOMP_EXPECT_BOARD_VARIABLE
+}
+
+const std::map<std::string, ModuleCheck>& moduleChecks() {
+  static const std::map<std::string, ModuleCheck> checks = {
+      {"the console streams",
+       {[] { std::cerr.setstate(std::ios::badbit); },  // a message that could not be written
+        [] { EXPECT_TRUE(std::cerr.good()) << "the next run's messages are written"; }}},
+      {"the mouse cursor", {[] { mouseShow(); }, [] { EXPECT_FALSE(cursorShown()); }}},
+      {"the file check", {[] { allFilesFound = false; }, [] { EXPECT_TRUE(allFilesFound); }}},
+      {"the file-service status",
+       {[] { recordIoFailure(accessDenied, "writing best.dta"); },
+        [] { EXPECT_EQ(ioResult(), 0) << "the failure of the last run is forgotten"; }}},
+      {"the picture bank",
+       {[] {
+          static const std::uint8_t pixel = 1;
+          wheelImage[2][1] = ballImage[4] = stageImage[10] = &pixel;
+        },
+        [] {
+          EXPECT_EQ(wheelImage[2][1], nullptr);
+          EXPECT_EQ(ballImage[4], nullptr);
+          EXPECT_EQ(stageImage[10], nullptr);
+        }}},
+      {"the heap",
+       {[] {
+          resetHeap(64);
+          heapAllocate(32);
+        },
+        [] {
+          EXPECT_EQ(heapUsed(), 0u);
+          EXPECT_EQ(testing::exitCodeOf([] { heapAllocate(defaultHeapBytes); }), testing::noExit)
+              << "the heap has its full size again";
+        }}},
+      {"the drawing settings",
+       {[] {
+          SetFillStyle(interleaveFill, 3);
+          SetColor(4);
+        },
+        [] {
+          EXPECT_EQ(drawingSettings().fillPattern, solidFill);
+          EXPECT_EQ(drawingSettings().fillColour, 15);
+          EXPECT_EQ(drawingSettings().colour, 15);
+        }}},
+      {"the random generator",
+       {[] { seedRandomWith(99); },
+        [] {
+          // It starts where it starts at load, not where the last run left it.
+          const int first = randomBelow(1000);
+          seedRandomWith(std::mt19937::default_seed);
+          EXPECT_EQ(randomBelow(1000), first);
+        }}},
+      {"the forced-end task",
+       {[] { setForcedEndTask([] { forcedTaskRan = true; }); },
+        [] {
+          EXPECT_EQ(testing::exitCodeOf(endProgramNow), 0);
+          EXPECT_FALSE(forcedTaskRan);
+        }}},
+      {"the game loop's record",
+       {[] { setRunningGameState(&runningState); },
+        [] { EXPECT_EQ(runningGameState(), nullptr); }}},
+      {"the play watcher",
+       {[] {
+          auto token = std::make_shared<int>(0);
+          watcherHeld = token;
+          watchPlay([token](const GameState&, PlayMoment) {});
+        },
+        [] { EXPECT_TRUE(watcherHeld.expired()) << "the watcher is let go"; }}},
+      {"the board", {scribbleOverTheBoard, expectTheBoardAsAtLoad}},
+  };
+  return checks;
+}
+
+// Every module that keeps state is put back by its own entry, and the list and this test
+// name the same modules: a module that gains state must come to both.
 TEST(ProgramState, ResetPutsEveryModuleBackAsAtLoad) {
   testing::FakeHost machine;
-  mouseShow();
-  std::cerr.setstate(std::ios::badbit);  // as after a message that could not be written
-  allFilesFound = false;
-  recordIoFailure(accessDenied, "writing best.dta");
-  resetHeap(64);
-  heapAllocate(32);
-  SetFillStyle(interleaveFill, 3);
-  SetColor(4);
-  seedRandomWith(99);
-  bool forcedTaskRan = false;
-  setForcedEndTask([&] { forcedTaskRan = true; });
-  watchPlay([](const GameState&, PlayMoment) {});
-  GameState state;
-  setRunningGameState(&state);
-  rotatingWheelX = 345;
-  columnCells[2][8] = 3;
-  queueCount[1] = 8;
-  leftStore = rightStore = 4;
-  rotationPhase = 3;
-  rotatingColumn = 2;
-  rotationStep = -1;
-  flashColumn = flashPhase = flashColour = 2;
-  score = 500;
-  level = 9;
-  levelPoints = 42;
-  dropSeconds = 1;
-  dropHundredths = 6;
-  rotationLock = lampOn = true;
-
+  const auto& checks = moduleChecks();
+  std::map<std::string, bool> listed;
+  for (const StateReset& module : programStateResets()) {
+    SCOPED_TRACE(module.module);
+    listed[module.module] = true;
+    const auto check = checks.find(module.module);
+    ASSERT_NE(check, checks.end()) << "a module in the reset list that this test does not check";
+    check->second.leaveBehind();
+    module.reset();
+    check->second.expectAsAtLoad();
+  }
+  // And all at once, as every run of the program in one process starts.
+  for (const auto& [module, check] : checks) check.leaveBehind();
   resetProgramState();
-
-  EXPECT_TRUE(std::cerr.good()) << "the next run's messages are written";
-  EXPECT_FALSE(cursorShown());
-  EXPECT_TRUE(allFilesFound);
-  EXPECT_EQ(ioResult(), 0) << "the failure of the last run is forgotten";
-  EXPECT_EQ(heapUsed(), 0u);
-  EXPECT_EQ(testing::exitCodeOf([] { heapAllocate(defaultHeapBytes); }), testing::noExit)
-      << "the heap has its full size again";
-  EXPECT_EQ(drawingSettings().fillPattern, solidFill);
-  EXPECT_EQ(drawingSettings().fillColour, 15);
-  EXPECT_EQ(drawingSettings().colour, 15);
-  EXPECT_EQ(testing::exitCodeOf(endProgramNow), 0);
-  EXPECT_FALSE(forcedTaskRan);
-  EXPECT_EQ(runningGameState(), nullptr);
-  EXPECT_EQ(rotatingWheelX, 201);
-  EXPECT_EQ(columnCells[2][8], 0);
-  EXPECT_EQ(queueCount[1], 0);
-  EXPECT_EQ(leftStore + rightStore, 0);
-  EXPECT_EQ(rotationPhase + rotatingColumn + flashColumn + flashPhase + flashColour, 0);
-  EXPECT_EQ(rotationStep, +1);
-  EXPECT_EQ(score, 0);
-  EXPECT_EQ(level, 1);
-  EXPECT_EQ(levelPoints, 0);
-  EXPECT_EQ(dropSeconds, 4);
-  EXPECT_EQ(dropHundredths, 0);
-  EXPECT_FALSE(rotationLock);
-  EXPECT_FALSE(lampOn);
-
-  // The generator starts where it starts at load, not where the last run left it.
-  resetProgramState();
-  const int atLoad = randomBelow(1000);
-  resetProgramState();
-  EXPECT_EQ(randomBelow(1000), atLoad);
+  for (const auto& [module, check] : checks) {
+    SCOPED_TRACE(module);
+    check.expectAsAtLoad();
+  }
+  for (const auto& [module, check] : checks) {
+    EXPECT_TRUE(listed.count(module)) << module << " is checked here but missing from the list";
+  }
 }
 
 }  // namespace

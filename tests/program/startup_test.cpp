@@ -1,4 +1,4 @@
-#include "frame/startup.h"
+#include "program/startup.h"
 
 #include <gtest/gtest.h>
 

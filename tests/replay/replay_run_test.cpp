@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "frame/file_size_signal.h"
-#include "frame/startup.h"
 #include "game/board_variables.h"
+#include "host/common/clock_text.h"
 #include "host/replay/game_watch.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
@@ -22,6 +22,7 @@
 #include "host/replay/replay_folder.h"
 #include "host/script/script_host.h"
 #include "plain_pictures.h"
+#include "program/startup.h"
 #include "support/file_bytes.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
@@ -148,7 +149,7 @@ TEST_F(ReplayRun, TheCommittedRecordingsAreTheGamesTheirNamesSay) {
   const int oneOClock = 13 * 60 * 60 * 100;
   const std::vector<int> times = clocks(fixture("across-the-hour.zrp"));
   EXPECT_LT(times.front(), oneOClock);
-  EXPECT_GT(times.back(), oneOClock) << script::clockText(times.back() * 10LL);
+  EXPECT_GT(times.back(), oneOClock) << common::clockText(times.back() * 10LL);
 }
 
 TEST_F(ReplayRun, AFooterThatDoesNotHoldEndsWithThreeAndSaysWhy) {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "host/common/arrow_cursor.h"
 #include "host/replay/digest.h"
 #include "host/replay/recording.h"
-#include "host/sdl/arrow_cursor.h"
 #include "plain_pictures.h"
 #include "support/file_bytes.h"
 #include "support/script_run.h"
@@ -34,9 +34,9 @@ class WindowReplay : public WindowPlay {
   // How many of the arrow's white body pixels show white with its tip at game pixel (x, y).
   static int arrowBodyShown(const GameView& view, const Screenshot& shot, int x, int y) {
     int shown = 0;
-    for (int row = 0; row < sdl::arrowHeight; ++row) {
-      for (int column = 0; column < sdl::arrowWidth; ++column) {
-        if (sdl::arrowRows[row][column] != 'o') continue;
+    for (int row = 0; row < common::arrowHeight; ++row) {
+      for (int column = 0; column < common::arrowWidth; ++column) {
+        if (common::arrowRows[row][column] != 'o') continue;
         const int sx = view.screenX(x + column) - view.windowX;
         const int sy = view.screenY(y + row) - view.windowY;
         if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height) continue;
@@ -48,7 +48,7 @@ class WindowReplay : public WindowPlay {
   }
   static int arrowBodySize() {
     int size = 0;
-    for (const std::string_view row : sdl::arrowRows)
+    for (const std::string_view row : common::arrowRows)
       size += int(std::count(row.begin(), row.end(), 'o'));
     return size;
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "host/script/state_json.h"
+#include "host/common/state_json.h"
 
 namespace zomp {
 namespace {
@@ -17,7 +17,7 @@ TEST(StateDump, ShowsEveryBoardVariableWithItsValue) {
   rotationStep = -1;
   rotationLock = true;
   nlohmann::json state;
-  script::addGameState(state);
+  common::addGameState(state);
 
   std::vector<std::string> names;
 #define ZOMP_BOARD_VARIABLE_NAME(type, name, atLoad, atNewGame) names.push_back(#name);

@@ -1,8 +1,8 @@
-#include "host/sdl/key_buffer.h"
+#include "host/common/key_buffer.h"
 
 #include <gtest/gtest.h>
 
-namespace zomp::sdl {
+namespace zomp::common {
 namespace {
 
 std::vector<std::uint8_t> drain(KeyBuffer& buffer) {
@@ -44,4 +44,4 @@ TEST(KeyBuffer, RoomFreedByTakingAKeyTakesANewOne) {
 }
 
 }  // namespace
-}  // namespace zomp::sdl
+}  // namespace zomp::common

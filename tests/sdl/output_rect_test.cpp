@@ -1,8 +1,8 @@
-#include "host/sdl/output_rect.h"
+#include "host/common/output_rect.h"
 
 #include <gtest/gtest.h>
 
-namespace zomp::sdl {
+namespace zomp::common {
 namespace {
 
 struct RectCase {
@@ -109,4 +109,4 @@ TEST(OutputRect, SmoothScalingFillsTheWindowWithTheShapeKept) {
 }
 
 }  // namespace
-}  // namespace zomp::sdl
+}  // namespace zomp::common

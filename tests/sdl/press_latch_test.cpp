@@ -1,11 +1,11 @@
-#include "host/sdl/press_latch.h"
+#include "host/common/press_latch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace zomp::sdl {
+namespace zomp::common {
 namespace {
 
 // Steps: "p1" press button 1, "r2" release button 2, "f" focus lost, "q" a query whose
@@ -66,4 +66,4 @@ TEST(PressLatch, APressIsOwedUntilBothQueriesHaveSeenIt) {
 }
 
 }  // namespace
-}  // namespace zomp::sdl
+}  // namespace zomp::common

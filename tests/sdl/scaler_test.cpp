@@ -11,6 +11,10 @@
 #include "host/sdl/screen_changes.h"
 
 namespace zomp::sdl {
+
+using common::ScreenPoint;
+using common::screenPointAt;
+
 namespace {
 
 // Colour index i shown as a grey of 16 * i, so that blends are easy to read.

@@ -125,7 +125,7 @@ Screenshot VirtualDisplay::screenshot(const GameView& view) const {
   return shot;
 }
 
-std::optional<GameView> VirtualDisplay::findGameWindow(sdl::ScaleMode mode) const {
+std::optional<GameView> VirtualDisplay::findGameWindow(common::ScaleMode mode) const {
   std::istringstream ids(run("xdotool search --onlyvisible --name ZOMP 2>/dev/null"));
   std::string id;
   if (!(ids >> id)) return std::nullopt;
@@ -145,7 +145,7 @@ std::optional<GameView> VirtualDisplay::findGameWindow(sdl::ScaleMode mode) cons
     if (key == "HEIGHT") height = value;
   }
   if (width <= 0 || height <= 0) return std::nullopt;
-  view.rect = sdl::outputRect({width, height}, mode);
+  view.rect = common::outputRect({width, height}, mode);
   run("xdotool windowfocus " + id + " 2>/dev/null");
   return view;
 }

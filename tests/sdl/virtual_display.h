@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sdl/output_rect.h"
+#include "host/common/output_rect.h"
 
 namespace zomp::testing {
 
@@ -26,7 +26,7 @@ struct GameView {
   std::string window;  // its X window id
   int windowX = 0, windowY = 0;
   int width = 0, height = 0;
-  sdl::OutputRect rect;
+  common::OutputRect rect;
 
   // The X screen point at the centre of a game pixel.
   int screenX(int gameX) const;
@@ -54,7 +54,7 @@ class VirtualDisplay {
   std::string run(const std::string& command) const;
   Screenshot screenshot(const GameView& view) const;
   // The game's window by its title, once it is mapped, laid out in the given mode.
-  std::optional<GameView> findGameWindow(sdl::ScaleMode mode = sdl::ScaleMode::crisp) const;
+  std::optional<GameView> findGameWindow(common::ScaleMode mode = common::ScaleMode::crisp) const;
 
   void click(const GameView& view, int gameX, int gameY, int button = 1) const;
   // The pointer moved without a click, and a click where the pointer stands.

@@ -95,7 +95,7 @@ class WindowPlay : public ::testing::Test {
   }
 
   // Waits for the title in the game's window, laid out in `mode`, until its logo is drawn.
-  GameView waitForTitle(GameProcess& game, sdl::ScaleMode mode = sdl::ScaleMode::crisp) {
+  GameView waitForTitle(GameProcess& game, common::ScaleMode mode = common::ScaleMode::crisp) {
     std::optional<GameView> found;
     EXPECT_TRUE(eventually([&] { return (found = display.findGameWindow(mode)).has_value(); }))
         << game.standardError();

@@ -30,7 +30,7 @@ class WindowGlass : public WindowPlay {
   }
 
   // Waits until the window has the size and the title is shown again in it.
-  GameView waitForSize(int width, int height, sdl::ScaleMode mode) {
+  GameView waitForSize(int width, int height, common::ScaleMode mode) {
     std::optional<GameView> view;
     EXPECT_TRUE(eventually([&] {
       view = display.findGameWindow(mode);
@@ -113,11 +113,11 @@ TEST_F(WindowGlass, SmoothScalingAndTheWindowSizeFillTheWindowAndComeBackAfterAR
     const GameView view = waitForTitle(game);
     if (HasFailure()) return;
     resize(view, 1000, 750);
-    const GameView crisp = waitForSize(1000, 750, sdl::ScaleMode::crisp);
+    const GameView crisp = waitForSize(1000, 750, common::ScaleMode::crisp);
     expectTitleLaidOut(crisp);  // once, with wide bars
     display.key("F10");
     usleepFor(milliseconds(300));
-    const GameView smooth = waitForSize(1000, 750, sdl::ScaleMode::smooth);
+    const GameView smooth = waitForSize(1000, 750, common::ScaleMode::smooth);
     EXPECT_EQ(smooth.rect.width, 1000);
     expectTitleLaidOut(smooth);
     game.signal(SIGTERM);
@@ -129,7 +129,7 @@ TEST_F(WindowGlass, SmoothScalingAndTheWindowSizeFillTheWindowAndComeBackAfterAR
   EXPECT_NE(kept.find("fullscreen=no\n"), std::string::npos) << kept;
 
   GameProcess again(folder.path(), windowEnvironment(display, config()));
-  const GameView view = waitForTitle(again, sdl::ScaleMode::smooth);
+  const GameView view = waitForTitle(again, common::ScaleMode::smooth);
   if (HasFailure()) return;
   EXPECT_EQ(view.width, 1000);
   EXPECT_EQ(view.height, 750);

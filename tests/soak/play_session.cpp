@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "frame/host.h"
-#include "frame/program_state.h"
-#include "frame/startup.h"
 #include "game/game_state.h"
 #include "game/run_game.h"
+#include "program/program_state.h"
+#include "program/startup.h"
 
 namespace zomp::soak {
 

@@ -2,7 +2,7 @@
 // so that the whole suite passes in one process and in any order.
 #include <gtest/gtest.h>
 
-#include "frame/program_state.h"
+#include "program/program_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace zomp::sdl {
+namespace zomp::common {
 
 inline constexpr int arrowWidth = 11;
 inline constexpr int arrowHeight = 18;
@@ -15,4 +15,4 @@ inline constexpr std::array<std::string_view, arrowHeight> arrowRows = {
     "XoX.XooX...", "XX..XooX...", "X....XooX..", ".....XooX..", "......XooX.", "......XXX..",
 };
 
-}  // namespace zomp::sdl
+}  // namespace zomp::common

@@ -2,16 +2,21 @@
 
 #include "frame/cp866.h"
 #include "game/game_state.h"
-#include "host/script/state_json.h"
+#include "host/common/state_json.h"
 
-namespace zomp::script {
+namespace zomp::common {
 namespace {
 
-nlohmann::json deadline(const Deadline& d) {
+nlohmann::json values(const Deadline& d) {
   return {d.minute, d.second, d.hundredth};
 }
-nlohmann::json rect(const HitRect& r) {
+nlohmann::json values(const HitRect& r) {
   return {r.left, r.top, r.right, r.bottom};
+}
+nlohmann::json values(const HighScoreTable& table) {
+  nlohmann::json names = nlohmann::json::array();
+  for (const std::string& name : table.names) names.push_back(fromCp866(name));
+  return {{"names", names}, {"scores", std::vector<int>(table.scores.begin(), table.scores.end())}};
 }
 
 // A number or a truth value, or nested arrays of them for a table.
@@ -26,27 +31,11 @@ nlohmann::json values(const T (&table)[N]) {
   return out;
 }
 
+// Every field of the game loop's record under its own name.
 void addRecord(nlohmann::json& state, const GameState& game) {
-  nlohmann::json names = nlohmann::json::array();
-  for (const std::string& name : game.highScores.names) names.push_back(fromCp866(name));
-  state["highScores"] = {
-      {"names", names},
-      {"scores", std::vector<int>(game.highScores.scores.begin(), game.highScores.scores.end())}};
-  state["lampDeadline"] = deadline(game.lampDeadline);
-  state["rotationDeadline"] = deadline(game.rotationDeadline);
-  state["dropDeadline"] = deadline(game.dropDeadline);
-  state["flashDeadline"] = deadline(game.flashDeadline);
-  state["boardRect"] = rect(game.boardRect);
-  state["leftStoreRect"] = rect(game.leftStoreRect);
-  state["rightStoreRect"] = rect(game.rightStoreRect);
-  state["menuButtonRect"] = rect(game.menuButtonRect);
-  state["mouseButtons"] = game.mouseButtons;
-  state["mouseX"] = game.mouseX;
-  state["mouseY"] = game.mouseY;
-  state["incomingShown"] = game.incomingShown;
-  state["wheels"] = values(game.wheels);
-  state["lastKey"] = game.lastKey;
-  state["quitRequested"] = game.quitRequested;
+#define ZOMP_DUMP_GAME_STATE_FIELD(type, name, atStart) state[#name] = values(game.name);
+  ZOMP_GAME_STATE_FIELDS(ZOMP_DUMP_GAME_STATE_FIELD)
+#undef ZOMP_DUMP_GAME_STATE_FIELD
 }
 
 // Every board variable under its own name.
@@ -66,4 +55,4 @@ void addGameState(nlohmann::json& state) {
   addGlobals(state);
 }
 
-}  // namespace zomp::script
+}  // namespace zomp::common

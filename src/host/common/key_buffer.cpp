@@ -1,6 +1,6 @@
-#include "host/sdl/key_buffer.h"
+#include "host/common/key_buffer.h"
 
-namespace zomp::sdl {
+namespace zomp::common {
 
 void KeyBuffer::push(const std::vector<std::uint8_t>& key) {
   if (key.empty() || keys_.size() >= capacity) return;
@@ -17,4 +17,4 @@ std::uint8_t KeyBuffer::take() {
   return code;
 }
 
-}  // namespace zomp::sdl
+}  // namespace zomp::common

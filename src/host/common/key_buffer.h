@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-namespace zomp::sdl {
+namespace zomp::common {
 
 class KeyBuffer {
  public:
@@ -20,4 +20,4 @@ class KeyBuffer {
   std::size_t taken_ = 0;  // bytes already taken from the front key
 };
 
-}  // namespace zomp::sdl
+}  // namespace zomp::common

@@ -1,11 +1,11 @@
-#include "host/sdl/output_rect.h"
+#include "host/common/output_rect.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "frame/host.h"
 
-namespace zomp::sdl {
+namespace zomp::common {
 namespace {
 
 struct DrawablePoint {
@@ -60,4 +60,4 @@ bool overScreen(double windowX, double windowY, Size window, Size drawable, Scal
   return p.x >= rect.x && p.y >= rect.y && p.x < rect.x + rect.width && p.y < rect.y + rect.height;
 }
 
-}  // namespace zomp::sdl
+}  // namespace zomp::common

@@ -4,7 +4,7 @@
 // or filled, as large as the window allows. Presentation and the mouse both go through this
 // one rectangle.
 
-namespace zomp::sdl {
+namespace zomp::common {
 
 struct Size {
   int width = 0;
@@ -47,4 +47,4 @@ ScreenPoint screenPointAt(double windowX, double windowY, Size window, Size draw
 bool overScreen(double windowX, double windowY, Size window, Size drawable,
                 ScaleMode mode = ScaleMode::crisp);
 
-}  // namespace zomp::sdl
+}  // namespace zomp::common

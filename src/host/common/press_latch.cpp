@@ -1,8 +1,8 @@
-#include "host/sdl/press_latch.h"
+#include "host/common/press_latch.h"
 
 #include <initializer_list>
 
-namespace zomp::sdl {
+namespace zomp::common {
 namespace {
 int indexOf(int button) {
   return button == 1 ? 0 : button == 2 ? 1 : 2;
@@ -48,4 +48,4 @@ bool PressLatch::pressOwed() const {
   return false;
 }
 
-}  // namespace zomp::sdl
+}  // namespace zomp::common

@@ -5,7 +5,7 @@
 // is applied.
 #include <cstdint>
 
-namespace zomp::sdl {
+namespace zomp::common {
 
 class PressLatch {
  public:
@@ -24,4 +24,4 @@ class PressLatch {
   int reportsLeft_[3] = {0, 0, 0};
 };
 
-}  // namespace zomp::sdl
+}  // namespace zomp::common

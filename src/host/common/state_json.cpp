@@ -1,9 +1,9 @@
-#include "host/script/state_json.h"
+#include "host/common/state_json.h"
 
 #include <fstream>
 #include <stdexcept>
 
-namespace zomp::script {
+namespace zomp::common {
 
 void writeStateJson(const std::string& file, const std::string& clock, bool cursorShown) {
   nlohmann::json state;
@@ -15,4 +15,4 @@ void writeStateJson(const std::string& file, const std::string& clock, bool curs
   if (!out) throw std::runtime_error("cannot write " + file);
 }
 
-}  // namespace zomp::script
+}  // namespace zomp::common

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-namespace zomp::script {
+namespace zomp::common {
 
 void writeStateJson(const std::string& file, const std::string& clock, bool cursorShown);
 
 // Adds the game's record and globals while a game runs (in game_state_json.cpp).
 void addGameState(nlohmann::json& state);
 
-}  // namespace zomp::script
+}  // namespace zomp::common

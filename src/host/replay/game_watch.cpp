@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/game_state.h"
-#include "host/script/state_json.h"
+#include "host/common/state_json.h"
 #include "input/deadline.h"
 
 namespace zomp::replay {
@@ -43,7 +43,7 @@ GameLook lookAtGame(int clock) {
 
 std::string publicState() {
   nlohmann::json state;
-  script::addGameState(state);
+  common::addGameState(state);
   return state.dump();
 }
 

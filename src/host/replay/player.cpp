@@ -55,16 +55,12 @@ std::string stateDifference(const std::string& recorded, const std::string& repl
 }  // namespace
 
 Player::Player(Recording recording, Host& inner, Pace pace, ReplayView* view)
-    : recording_(std::move(recording)), inner_(inner), pace_(pace), view_(view) {
+    : WrappingHost(inner), recording_(std::move(recording)), pace_(pace), view_(view) {
   clock_ = known_ = recording_.startClock;
   if (recording_.gameVersion != gameVersion) {
     std::cerr << "zomp: the recording was made by version " << recording_.gameVersion
               << " of the game; this is version " << gameVersion << "\n";
   }
-}
-
-void Player::sync() {
-  if (inner_.screen.version != screen.version) inner_.screen = screen;
 }
 
 void Player::mismatch(const std::string& text) {
@@ -237,11 +233,6 @@ void Player::hold(const std::string& text) {
   }
 }
 
-std::string Player::startGraphics() {
-  sync();
-  return inner_.startGraphics();
-}
-
 void Player::stopGraphics() {
   // At real pace the program's end is held on the screen it ended with.
   if (pace_ == Pace::real && !handedOver_) {
@@ -275,14 +266,6 @@ std::uint8_t Player::takeKey() {
   return key_;
 }
 
-void Player::resetMouse() {
-  inner_.resetMouse();
-}
-
-void Player::setCursorVisible(bool visible) {
-  inner_.setCursorVisible(visible);
-}
-
 MouseState Player::readMouse() {
   if (!arrive(Kind::mouse)) return inner_.readMouse();
   return mouse_;
@@ -295,14 +278,6 @@ int Player::hundredthsSinceMidnight() {
 
 void Player::delay(int milliseconds) {
   if (!arrive(std::nullopt)) inner_.delay(milliseconds);
-}
-
-void Player::clearConsole() {
-  inner_.clearConsole();
-}
-
-void Player::writeConsoleLine(std::string_view text) {
-  inner_.writeConsoleLine(text);
 }
 
 void Player::readConsoleLine() {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame/host.h"
 #include "host/replay/recording.h"
+#include "host/replay/wrapping_host.h"
 
 namespace zomp::replay {
 
@@ -27,7 +27,7 @@ class ReplayView {
   virtual void pointer(int x, int y) = 0;            // where the recorded mouse is
 };
 
-class Player : public Host {
+class Player : public WrappingHost {
  public:
   enum class Pace { fast, real };
 
@@ -40,18 +40,14 @@ class Player : public Host {
   // Real pace: whether the replay went another way than recorded.
   bool wentAstray() const { return astray_; }
 
-  std::string startGraphics() override;
+  // The questions, answered from the recording until it is handed over.
   void stopGraphics() override;
   void pictureRowDrawn(int pixels) override;
   bool keyWaiting() override;
   std::uint8_t takeKey() override;
-  void resetMouse() override;
-  void setCursorVisible(bool visible) override;
   MouseState readMouse() override;
   int hundredthsSinceMidnight() override;
   void delay(int milliseconds) override;
-  void clearConsole() override;
-  void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
 
  private:
@@ -68,10 +64,8 @@ class Player : public Host {
   void controls();
   void tickVirtual();
   void showStatus();
-  void sync();
 
   Recording recording_;
-  Host& inner_;
   Pace pace_;
   ReplayView* view_;
   std::size_t next_ = 0;

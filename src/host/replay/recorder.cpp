@@ -12,16 +12,12 @@ namespace {
 constexpr int paceStep = 5;
 }  // namespace
 
-Recorder::Recorder(Host& inner) : inner_(inner) {
+Recorder::Recorder(Host& inner) : WrappingHost(inner) {
   recording_.gameVersion = std::string(gameVersion);
   recording_.startClock = inner_.hundredthsSinceMidnight();
   recording_.pictures = pictureDigest();
   recording_.table = tableFile();
   clock_ = known_ = recording_.startClock;
-}
-
-void Recorder::sync() {
-  if (inner_.screen.version != screen.version) inner_.screen = screen;
 }
 
 void Recorder::arrive(bool clockQuestion) {
@@ -132,16 +128,6 @@ void Recorder::finish() {
   gameOver(end, endedAsking_ ? End::asked : End::exit);
 }
 
-std::string Recorder::startGraphics() {
-  sync();
-  return inner_.startGraphics();
-}
-
-void Recorder::stopGraphics() {
-  sync();
-  inner_.stopGraphics();
-}
-
 void Recorder::pictureRowDrawn(int pixels) {
   arrive(false);
   answer([&] { inner_.pictureRowDrawn(pixels); });
@@ -161,14 +147,6 @@ std::uint8_t Recorder::takeKey() {
   return code;
 }
 
-void Recorder::resetMouse() {
-  inner_.resetMouse();
-}
-
-void Recorder::setCursorVisible(bool visible) {
-  inner_.setCursorVisible(visible);
-}
-
 MouseState Recorder::readMouse() {
   arrive(false);
   const MouseState mouse = answer([&] { return inner_.readMouse(); });
@@ -186,14 +164,6 @@ int Recorder::hundredthsSinceMidnight() {
 void Recorder::delay(int milliseconds) {
   arrive(false);
   answer([&] { inner_.delay(milliseconds); });
-}
-
-void Recorder::clearConsole() {
-  inner_.clearConsole();
-}
-
-void Recorder::writeConsoleLine(std::string_view text) {
-  inner_.writeConsoleLine(text);
 }
 
 void Recorder::readConsoleLine() {

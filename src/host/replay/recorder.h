@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "frame/host.h"
 #include "host/replay/recording.h"
+#include "host/replay/wrapping_host.h"
 
 namespace zomp::replay {
 
-class Recorder : public Host {
+class Recorder : public WrappingHost {
  public:
   // Called with each game that ended (its recording from the program's start to the game's
   // end; `from` tells where the game begins).
@@ -28,18 +28,13 @@ class Recorder : public Host {
   Recording session() const;
   void finish();
 
-  std::string startGraphics() override;
-  void stopGraphics() override;
+  // The questions, answered by the host under it and written down.
   void pictureRowDrawn(int pixels) override;
   bool keyWaiting() override;
   std::uint8_t takeKey() override;
-  void resetMouse() override;
-  void setCursorVisible(bool visible) override;
   MouseState readMouse() override;
   int hundredthsSinceMidnight() override;
   void delay(int milliseconds) override;
-  void clearConsole() override;
-  void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
 
  private:
@@ -52,7 +47,6 @@ class Recorder : public Host {
     std::string state;
   };
 
-  void sync();
   // Every call that waits on the host or asks it counts as a question, answered or not.
   void arrive(bool clockQuestion);
   template <typename Ask>
@@ -62,7 +56,6 @@ class Recorder : public Host {
   Recording cut(const Snapshot& end, End how) const;
   void gameOver(const Snapshot& end, End how);
 
-  Host& inner_;
   Recording recording_;
   GameEnded gameEnded_;
   std::uint64_t questions_ = 0;

@@ -11,7 +11,7 @@
 
 #include "frame/kept_file.h"
 #include "frame/whole_file.h"
-#include "host/script/script_host.h"
+#include "host/common/clock_text.h"
 
 namespace zomp::replay {
 namespace {
@@ -350,7 +350,7 @@ std::string toText(const Recording& r) {
   std::string out;
   out.reserve(64 + r.events.size() * 6);
   out += std::string(magic) + " " + std::to_string(formatVersion) + " " + r.gameVersion + "\n";
-  out += "clock " + script::clockText(r.startClock * 10LL) + "\n";
+  out += "clock " + common::clockText(r.startClock * 10LL) + "\n";
   out += "pictures " + hex64(r.pictures) + "\n";
   if (r.table) {
     out += "table " + std::to_string(r.table->size()) + " ";

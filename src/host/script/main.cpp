@@ -14,14 +14,15 @@
 #include <string>
 
 #include "frame/file_size_signal.h"
-#include "frame/startup.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
+#include "host/common/clock_text.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
+#include "program/startup.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int usage() {
   return 2;
 }
 
-bool parseClock(const std::string& text, int& milliseconds) {
+bool parseClock(const std::string& text, long long& milliseconds) {
   int h, m, s;
   char tail;
   if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3) return false;
@@ -45,8 +46,9 @@ bool parseClock(const std::string& text, int& milliseconds) {
 
 int main(int argc, char** argv) {
   using namespace zomp::script;
+  using zomp::common::clockText;
   zomp::ignoreFileSizeSignal();
-  int start = 12 * 3600 * 1000;
+  long long start = defaultStartMilliseconds;
   std::string scriptFile, recordFile, replayFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -100,7 +100,7 @@ std::vector<Command> parseScript(const std::string& text) {
       if (c.buttons < 0 || c.buttons > 7) malformed(number, raw, "button mask must be 0 to 7");
       if (name == "click") {
         commands.push_back(c);
-        Command pause{Op::wait, number, 50, 0, 0, 0, {}, {}};
+        Command pause{Op::wait, number, clickHalfMilliseconds, 0, 0, 0, {}, {}};
         commands.push_back(pause);
         commands.push_back(Command{Op::release, number, 0, 0, 0, 0, {}, {}});
         c = pause;

@@ -20,6 +20,9 @@ struct Command {
   std::string file;                 // shot, dump, state
 };
 
+// A "click" holds the button this long, then waits as long again after its release.
+inline constexpr int clickHalfMilliseconds = 50;
+
 struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -36,7 +39,7 @@ std::string readScriptStream(int fd, const std::string& name);
 // Reads the whole script; a malformed line throws ScriptError naming the line. Numbers are
 // plain decimals: whole numbers for buttons, places and key codes, seconds with an optional
 // fraction ("wait 0.05"); hexadecimal, exponents, signs on seconds and the like are malformed.
-// "click B X Y" becomes press, wait 0.05, release, wait 0.05.
+// "click B X Y" becomes press, wait, release, wait (clickHalfMilliseconds each).
 std::vector<Command> parseScript(const std::string& text);
 
 }  // namespace zomp::script

@@ -7,8 +7,9 @@
 #include "frame/cp866.h"
 #include "frame/program_exit.h"
 #include "frame/stop_signals.h"
+#include "host/common/clock_text.h"
+#include "host/common/state_json.h"
 #include "host/script/screen_files.h"
-#include "host/script/state_json.h"
 
 namespace zomp::script {
 namespace {
@@ -17,14 +18,6 @@ constexpr std::uint8_t enterKey = 13;
 // Far more questions than any test's program asks before it returns.
 constexpr long long testPollLimit = 50'000'000;
 }  // namespace
-
-std::string clockText(long long milliseconds) {
-  const long long t = milliseconds % dayMilliseconds;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%02lld", t / 3600000, t / 60000 % 60,
-                t / 1000 % 60, t / 10 % 100);
-  return text;
-}
 
 ScriptHost::ScriptHost() : pollLimit(testPollLimit) {
   attachHost(*this);
@@ -101,7 +94,9 @@ void ScriptHost::run(const Command& c) {
     case Op::key: keys.insert(keys.end(), c.codes.begin(), c.codes.end()); break;
     case Op::shot: writeScreenPng(screen, c.file); break;
     case Op::dump: writeScreenDump(screen, c.file); break;
-    case Op::state: writeStateJson(c.file, clockText(clockMs), cursorVisible); break;
+    case Op::state:
+      common::writeStateJson(c.file, common::clockText(clockMs), cursorVisible);
+      break;
     case Op::end: throw ScriptFinished{};
   }
 }

@@ -15,6 +15,9 @@
 
 namespace zomp::script {
 
+// Where the machine's clock starts unless told otherwise: 12:00:00.00.
+inline constexpr long long defaultStartMilliseconds = 12LL * 3600 * 1000;
+
 // Thrown out of the program when the script has run out or says "end".
 struct ScriptFinished {};
 
@@ -35,8 +38,8 @@ class ScriptHost : public Host {
   // The machine's state; a test may set it at any moment.
   std::deque<std::uint8_t> keys;
   MouseState mouse;
-  long long clockMs = 12LL * 3600 * 1000;  // milliseconds since midnight; 12:00:00.00
-  std::string graphicsProblem;             // non-empty: graphics cannot start
+  long long clockMs = defaultStartMilliseconds;  // milliseconds since midnight
+  std::string graphicsProblem;                   // non-empty: graphics cannot start
   long long pollLimit = std::numeric_limits<long long>::max();
   bool echoConsole = false;  // console lines also go to standard output (UTF-8)
   // Runs at every question (keyboard, mouse, delay step) after the clock moved.
@@ -97,8 +100,5 @@ class ScriptHost : public Host {
   long long waitUntil_ = 0;
   int line_ = 0;
 };
-
-// "HH:MM:SS.hh" for a time of day in milliseconds.
-std::string clockText(long long milliseconds);
 
 }  // namespace zomp::script

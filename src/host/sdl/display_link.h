@@ -8,9 +8,10 @@
 #include <chrono>
 #include <optional>
 
-#include "host/sdl/output_rect.h"
+#include "host/common/output_rect.h"
 
 namespace zomp::sdl {
+using common::Size;
 
 class DisplayLink {
  public:

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "frame/file_size_signal.h"
-#include "frame/startup.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/replay/kept_games.h"
@@ -18,6 +17,7 @@
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
 #include "host/sdl/sdl_host.h"
+#include "program/startup.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include "frame/host.h"
 
 namespace zomp::sdl {
+
+using common::outputRect;
+
 namespace {
 
 // The taps of `shown` window pixels that show `count` screen pixels.

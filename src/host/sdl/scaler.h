@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/sdl/output_rect.h"
+#include "host/common/output_rect.h"
 
 namespace zomp::sdl {
+using common::OutputRect;
+using common::ScaleMode;
+using common::Size;
 
 // A rectangle of pixels: [left, right) x [top, bottom).
 struct PixelRect {

@@ -15,12 +15,21 @@
 #include "frame/program_exit.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
-#include "host/sdl/arrow_cursor.h"
+#include "host/common/arrow_cursor.h"
 #include "host/sdl/console_picture.h"
 #include "host/sdl/key_translation.h"
 #include "host/sdl/screen_changes.h"
 
 namespace zomp::sdl {
+
+using common::arrowHeight;
+using common::arrowRows;
+using common::arrowWidth;
+using common::firstWindowSize;
+using common::outputRect;
+using common::overScreen;
+using common::screenPointAt;
+
 namespace {
 
 // The title bar names the game and its version.

@@ -13,15 +13,21 @@
 #include <vector>
 
 #include "frame/host.h"
+#include "host/common/key_buffer.h"
+#include "host/common/output_rect.h"
+#include "host/common/press_latch.h"
 #include "host/sdl/display_link.h"
-#include "host/sdl/key_buffer.h"
-#include "host/sdl/output_rect.h"
-#include "host/sdl/press_latch.h"
 #include "host/sdl/scaler.h"
 #include "host/sdl/sdl_handles.h"
 #include "host/sdl/window_settings.h"
 
 namespace zomp::sdl {
+using common::KeyBuffer;
+using common::OutputRect;
+using common::PressLatch;
+using common::ScaleMode;
+using common::ScreenPoint;
+using common::Size;
 
 class SdlHost : public Host {
  public:

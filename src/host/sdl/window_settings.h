@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "host/sdl/output_rect.h"
+#include "host/common/output_rect.h"
 
 namespace zomp::sdl {
+using common::ScaleMode;
+using common::Size;
 
 struct WindowSettings {
   bool fullscreen = false;

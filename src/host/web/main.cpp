@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "frame/startup.h"
 #include "host/web/web_host.h"
 #include "host/web/web_page.h"
+#include "program/startup.h"
 
 namespace {
 

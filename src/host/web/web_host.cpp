@@ -10,7 +10,7 @@
 
 #include "frame/cp866.h"
 #include "frame/palette.h"
-#include "host/sdl/arrow_cursor.h"
+#include "host/common/arrow_cursor.h"
 #include "host/web/web_page.h"
 
 namespace zomp::web {
@@ -136,21 +136,21 @@ void WebHost::layOut() {
                std::max(1, static_cast<int>(std::lround(stage_.height * ratio)))};
   shiftX_ = (std::round(box.left * ratio) - box.left * ratio) / ratio;
   shiftY_ = (std::round(box.top * ratio) - box.top * ratio) / ratio;
-  const sdl::OutputRect rect = sdl::outputRect(drawable_);
+  const common::OutputRect rect = common::outputRect(drawable_);
   const double cssX = double(stage_.width) / drawable_.width;
   const double cssY = double(stage_.height) / drawable_.height;
   zomp_web_place_canvas(rect.x * cssX + shiftX_, rect.y * cssY + shiftY_, rect.width * cssX,
                         rect.height * cssY);
   // The game's arrow, as large as the screen's pixels (browsers take no larger cursor than 128).
   const int arrowScale = std::clamp(static_cast<int>(std::lround(rect.width * cssX / screenWidth)),
-                                    1, 128 / sdl::arrowHeight);
+                                    1, 128 / common::arrowHeight);
   if (arrowScale != arrowScale_) {
     arrowScale_ = arrowScale;
-    const int width = sdl::arrowWidth * arrowScale, height = sdl::arrowHeight * arrowScale;
+    const int width = common::arrowWidth * arrowScale, height = common::arrowHeight * arrowScale;
     std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4, 0);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const char c = sdl::arrowRows[y / arrowScale][x / arrowScale];
+        const char c = common::arrowRows[y / arrowScale][x / arrowScale];
         if (c == '.') continue;
         const Rgb& colour = standardPalette[c == 'X' ? 0 : 15];
         std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
@@ -202,8 +202,8 @@ bool WebHost::keyPressed(const DomKey& key, bool repeated) {
   return false;
 }
 
-sdl::ScreenPoint WebHost::mouseOnScreen() const {
-  return sdl::screenPointAt(mouseX_, mouseY_, stage_, drawable_);
+common::ScreenPoint WebHost::mouseOnScreen() const {
+  return common::screenPointAt(mouseX_, mouseY_, stage_, drawable_);
 }
 
 void WebHost::yieldToBrowser() {
@@ -229,7 +229,7 @@ std::uint8_t WebHost::takeKey() {
 }
 
 void WebHost::resetMouse() {
-  buttons_ = sdl::PressLatch{};
+  buttons_ = common::PressLatch{};
   setCursorVisible(false);
 }
 
@@ -239,7 +239,7 @@ void WebHost::setCursorVisible(bool visible) {
 
 MouseState WebHost::readMouse() {
   afterQuestion();
-  const sdl::ScreenPoint at = mouseOnScreen();
+  const common::ScreenPoint at = mouseOnScreen();
   return {buttons_.query(), at.x, at.y};
 }
 

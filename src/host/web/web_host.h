@@ -7,9 +7,9 @@
 #include <string>
 
 #include "frame/host.h"
-#include "host/sdl/key_buffer.h"
-#include "host/sdl/output_rect.h"
-#include "host/sdl/press_latch.h"
+#include "host/common/key_buffer.h"
+#include "host/common/output_rect.h"
+#include "host/common/press_latch.h"
 #include "host/web/dom_keys.h"
 
 namespace zomp::web {
@@ -48,13 +48,13 @@ class WebHost : public Host {
   void afterQuestion();
   void yieldToBrowser();
   void layOut();
-  sdl::ScreenPoint mouseOnScreen() const;
+  common::ScreenPoint mouseOnScreen() const;
 
-  sdl::PressLatch buttons_;
-  sdl::KeyBuffer keys_;
-  double mouseX_ = 0, mouseY_ = 0;                 // CSS pixels of the stage, the canvas's frame
-  sdl::Size stage_{screenWidth, screenHeight};     // in CSS pixels
-  sdl::Size drawable_{screenWidth, screenHeight};  // the same in the display's pixels
+  common::PressLatch buttons_;
+  common::KeyBuffer keys_;
+  double mouseX_ = 0, mouseY_ = 0;                    // CSS pixels of the stage, the canvas's frame
+  common::Size stage_{screenWidth, screenHeight};     // in CSS pixels
+  common::Size drawable_{screenWidth, screenHeight};  // the same in the display's pixels
   double shiftX_ = 0, shiftY_ = 0;  // CSS pixels that put the canvas on whole display pixels
   int arrowScale_ = 0;              // of the mouse cursor's picture now in use
   bool graphics_ = false;

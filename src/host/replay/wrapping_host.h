@@ -1,0 +1,45 @@
+#pragma once
+// A host between the program and the host that runs it (the recorder, the player): the
+// program draws on this host's screen, and the host under it is handed that screen before it
+// may show it. Every call goes on to the host under it unless a wrapper answers it itself.
+#include <string>
+#include <string_view>
+
+#include "frame/host.h"
+
+namespace zomp::replay {
+
+class WrappingHost : public Host {
+ public:
+  std::string startGraphics() override {
+    sync();
+    return inner_.startGraphics();
+  }
+  void stopGraphics() override {
+    sync();
+    inner_.stopGraphics();
+  }
+  void pictureRowDrawn(int pixels) override { inner_.pictureRowDrawn(pixels); }
+  bool keyWaiting() override { return inner_.keyWaiting(); }
+  std::uint8_t takeKey() override { return inner_.takeKey(); }
+  void resetMouse() override { inner_.resetMouse(); }
+  void setCursorVisible(bool visible) override { inner_.setCursorVisible(visible); }
+  MouseState readMouse() override { return inner_.readMouse(); }
+  int hundredthsSinceMidnight() override { return inner_.hundredthsSinceMidnight(); }
+  void delay(int milliseconds) override { inner_.delay(milliseconds); }
+  void clearConsole() override { inner_.clearConsole(); }
+  void writeConsoleLine(std::string_view text) override { inner_.writeConsoleLine(text); }
+  void readConsoleLine() override { inner_.readConsoleLine(); }
+
+ protected:
+  explicit WrappingHost(Host& inner) : inner_(inner) {}
+
+  // The screen as the program drew it, to the host under it: copied only when it changed.
+  void sync() {
+    if (inner_.screen.version != screen.version) inner_.screen = screen;
+  }
+
+  Host& inner_;
+};
+
+}  // namespace zomp::replay

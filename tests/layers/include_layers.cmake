@@ -1,0 +1,60 @@
+# Fails when a file of src/ includes a file of a folder above its own. The folders, from the
+# bottom: the platform layer (frame), the subsystems (input, pictures, screens, game), the
+# program that ties them (program); then the hosts: what several hosts share (host/common),
+# the recorder and the player that wrap any host (host/replay), and the hosts themselves
+# (host/script, host/sdl, host/web), which never include each other.
+#   cmake -DSOURCE_DIR=<the repository's src> -P include_layers.cmake
+set(layers frame input pictures screens game program host/common host/replay)
+set(concrete_hosts host/script host/sdl host/web)
+
+function(layer_of path result)
+  foreach(host IN LISTS concrete_hosts)
+    if(path MATCHES "^${host}/")
+      set(${result} 100 PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(rank 0)
+  foreach(layer IN LISTS layers)
+    if(path MATCHES "^${layer}/")
+      set(${result} ${rank} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${result} -1 PARENT_SCOPE)
+endfunction()
+
+function(folder_of path result)
+  string(REGEX MATCH "^(host/[a-z]+|[a-z]+)/" folder "${path}")
+  set(${result} "${folder}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(faults "")
+set(checked 0)
+foreach(source IN LISTS sources)
+  layer_of("${source}" from)
+  folder_of("${source}" from_folder)
+  if(from EQUAL -1)
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    layer_of("${included}" to)
+    folder_of("${included}" to_folder)
+    if(to EQUAL -1)
+      continue()  # a generated or a system header
+    endif()
+    math(EXPR checked "${checked} + 1")
+    if(to GREATER from OR (to EQUAL 100 AND NOT from_folder STREQUAL to_folder))
+      string(APPEND faults "\n  ${source} includes ${included}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "includes that run upward or between hosts:${faults}")
+endif()
+message(STATUS "${checked} includes between the folders of src/ run downward")
