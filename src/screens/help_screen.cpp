@@ -1,5 +1,6 @@
 #include "screens/help_screen.h"
 
+#include "frame/host.h"
 #include "input/mouse.h"
 #include "pictures/picture_file.h"
 
@@ -8,7 +9,7 @@ namespace zomp {
 void showHelpScreen() {
   mouseHide();
   clearScreen(0);
-  drawPictureTransparent(0, 0, 640, 480, "Help.dta");
+  drawPictureTransparent(0, 0, screenWidth, screenHeight, "Help.dta");  // the whole screen
   waitButtonPress();  // a click anywhere, with any button, closes it
 }
 

@@ -7,31 +7,23 @@
 #include "frame/keyboard.h"
 #include "frame/text_file.h"
 #include "input/mouse.h"
+#include "screens/lose_geometry.h"
 
 namespace zomp {
-namespace {
-
-constexpr int pictureX = 140;
-constexpr int pictureY = 50;
-constexpr int pictureWidth = 350;
-constexpr int pictureHeight = 210;
-constexpr std::uint8_t frameShowsThrough = 14;
-
-}  // namespace
 
 void showLoseScreen() {
   SetFillStyle(interleaveFill, 6);
   mouseHide();
-  Bar(120, 50, 500, 270);  // the brown frame
+  Bar(loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom);  // the brown frame
   TextFile file = openForReading("LOSE.DTA");
   ioCheck();
   // Keys typed during the game do not close the screen; keys typed while it unrolls do.
   while (keyAvailable()) readKey();
-  for (int row = 0; row < pictureHeight; ++row) {
-    for (int column = 0; column < pictureWidth; ++column) {
+  for (int row = 0; row < losePictureHeight; ++row) {
+    for (int column = 0; column < losePictureWidth; ++column) {
       const std::uint8_t colour = readChar(file);
       ioCheck();
-      if (colour != frameShowsThrough) PutPixel(pictureX + column, pictureY + row, colour);
+      if (colour != loseSeeThrough) PutPixel(losePictureX + column, losePictureY + row, colour);
     }
     delayMs(10);  // the picture unrolls from the top
   }

@@ -8,15 +8,9 @@
 #include "input/hit_rect.h"
 #include "input/mouse.h"
 #include "pictures/picture_file.h"
+#include "screens/title_geometry.h"
 
 namespace zomp {
-namespace {
-
-constexpr int headSize = 68;
-constexpr int headX = 254;
-constexpr int headY = 161;
-
-}  // namespace
 
 void drawHead(int motion) {
   TextFile file = openForReading("head.dta");
@@ -41,23 +35,20 @@ void drawHead(int motion) {
 }
 
 void showTitleScreen() {
-  HitRect headRect, startRect;
-  setHitRect(headRect, 260, 170, 320, 230);
-  setHitRect(startRect, 350, 260, 400, 310);
   int headMotion = 1;
   bool done = false;
-  drawPicture(220, 160, 201, 156, "zomp.dta");
+  drawPicture(logoX, logoY, logoWidth, logoHeight, "zomp.dta");
   mouseShow();
   while (!done) {
     std::int16_t buttons, x, y;
     waitClick(buttons, x, y);  // any button clicks
-    if (pointInRect(headRect, x, y)) {
+    if (pointInRect(headArea, x, y)) {
       headMotion = headMotion % 4 + 1;
       mouseHide();
       drawHead(headMotion);
       mouseShow();
     }
-    if (pointInRect(startRect, x, y)) done = true;
+    if (pointInRect(startButtonArea, x, y)) done = true;
   }
 }
 

@@ -8,24 +8,13 @@
 #include "input/mouse.h"
 #include "pictures/digits.h"
 #include "pictures/picture_file.h"
+#include "screens/top_ten_geometry.h"
 
 namespace zomp {
 namespace {
 
-constexpr int nameX = 231;
-constexpr int lastDigitX = 379;
-constexpr int cellWidth = 10;
-constexpr std::size_t longestTypedName = 7;
-
 constexpr std::uint8_t backspaceKey = 8;
 constexpr std::uint8_t enterKey = 13;
-
-int nameY(int place) {
-  return 153 + 23 * (place - 1);
-}
-int digitY(int place) {
-  return 150 + 23 * (place - 1);
-}
 
 }  // namespace
 
@@ -35,10 +24,10 @@ bool nameCharacterAccepted(std::uint8_t code) {
 }
 
 void drawTopTen(const HighScoreTable& table) {
-  drawPicture(200, 117, 202, 274, "top_ten.dta");
+  drawPicture(topTenX, topTenY, topTenWidth, topTenHeight, "top_ten.dta");
   for (int place = 1; place <= 10; ++place) {
-    OutTextXY(nameX, nameY(place), table.names[place - 1]);
-    putNumber(lastDigitX, digitY(place), table.scores[place - 1]);
+    OutTextXY(topTenNameX, topTenNameY(place), table.names[place - 1]);
+    putNumber(topTenLastDigitX, topTenDigitY(place), table.scores[place - 1]);
   }
 }
 
@@ -53,7 +42,7 @@ void showTopTen(const HighScoreTable& table) {
 void enterName(HighScoreTable& table, int place) {
   mouseHide();
   drawTopTen(table);  // over what the screen shows: the board or the lose picture stay around it
-  table.names[place - 1] = editName(nameY(place));
+  table.names[place - 1] = editName(topTenNameY(place));
   mouseShow();
 }
 
@@ -62,7 +51,7 @@ std::string editName(int y) {
   SetColor(0);
   while (keyAvailable()) readKey();
   std::string name;
-  int x = nameX;
+  int x = topTenNameX;
   std::uint8_t code;
   do {
     blinkCursor(x, y);
@@ -72,12 +61,12 @@ std::string editName(int y) {
         const char character = static_cast<char>(code);
         OutTextXY(x, y, std::string_view(&character, 1));
         name.push_back(character);
-        x += cellWidth;
+        x += nameCellWidth;
       }
     } else if (code == backspaceKey && !name.empty()) {
       name.pop_back();
-      x -= cellWidth;
-      Bar(x, y, x + cellWidth, y + 15);
+      x -= nameCellWidth;
+      Bar(x, y, x + nameCellWidth, y + nameWipeDepth);
     }
   } while (code != enterKey);
   SetFillStyle(solidFill, 0);
@@ -86,18 +75,18 @@ std::string editName(int y) {
 
 void blinkCursor(int x, int y) {
   // A one-pixel line in the middle of the cell: ten white steps down from y + 1, then eleven
-  // dark grey steps down from y, 30 ms each, until a key waits.
+  // dark grey steps down from y, one step at the cursor's pace, until a key waits.
   int step = 1;
   do {
     if (step <= 10) {
-      PutPixel(x + 5, y + step, 15);
+      PutPixel(x + nameCursorDx, y + step, 15);
     } else {
-      PutPixel(x + 5, y + step - 11, 8);
+      PutPixel(x + nameCursorDx, y + step - 11, 8);
     }
     if (++step == 22) step = 1;
-    delayMs(30);
+    delayMs(cursorStepMilliseconds);
   } while (!keyAvailable());
-  Bar(x, y, x + cellWidth, y + cellWidth);  // the key stays waiting
+  Bar(x, y, x + nameCellWidth, y + nameCellWidth);  // the key stays waiting
 }
 
 }  // namespace zomp

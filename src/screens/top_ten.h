@@ -13,6 +13,9 @@ void drawTopTen(const HighScoreTable& table);
 std::string editName(int y);     // up to 7 characters, ended by Enter
 void blinkCursor(int x, int y);  // until a key waits
 
+// The name cursor's pace: one step of its line every this many milliseconds.
+inline constexpr int cursorStepMilliseconds = 30;
+
 // The codes a name may hold: digits, Latin letters, Cyrillic letters but Ё and ё, and the
 // shading, box-drawing and block characters.
 bool nameCharacterAccepted(std::uint8_t code);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,28 +173,43 @@ TEST_F(TopTen, BackspaceErasesACellOfElevenBySixteenPixels) {
   EXPECT_EQ(s.at(252, 215), background);
 }
 
+// The time the program waits of its own accord, apart from what its questions cost the host.
+class PacedHost : public FakeHost {
+ public:
+  long long waited = 0;
+  void delay(int milliseconds) override {
+    waited += milliseconds;
+    FakeHost::delay(milliseconds);
+  }
+};
+
 TEST_F(TopTen, BlinkCursorDrawsItsLineInTwentyOneStepsUntilAKey) {
-  testing::fillScreen(machine, 3);
+  PacedHost paced;  // attached in the fixture's machine's place
+  testing::fillScreen(paced, 3);
   SetFillStyle(solidFill, 15);
-  // Every change of the cursor's column, with its moment.
+  // Every change of the cursor's column, with the time waited by then.
   struct Change {
     int y;
     std::uint8_t colour;
-    long long at;
+    long long waited;
   };
   std::vector<Change> changes;
   std::array<std::uint8_t, 11> column{};
   column.fill(3);
-  machine.onPoll = [&](FakeHost& h) {
+  bool keyGiven = false;
+  paced.onPoll = [&](FakeHost& h) {
     for (int dy = 0; dy <= 10; ++dy) {
       if (h.screen.at(305, 200 + dy) != column[dy]) {
         column[dy] = h.screen.at(305, 200 + dy);
-        changes.push_back({200 + dy, column[dy], h.clockMs});
+        changes.push_back({200 + dy, column[dy], paced.waited});
       }
     }
+    // A key once the line has gone down white, down grey and four steps into its next round.
+    if (changes.size() == 25 && !keyGiven) {
+      h.keys.push_back('x');
+      keyGiven = true;
+    }
   };
-  const long long start = machine.clockMs;
-  machine.keysAt(start + 24 * 31 + 10, {'x'});
   blinkCursor(300, 200);
   std::vector<std::pair<int, std::uint8_t>> expected;
   for (int s = 1; s <= 10; ++s) expected.push_back({200 + s, 15});
@@ -203,16 +219,17 @@ TEST_F(TopTen, BlinkCursorDrawsItsLineInTwentyOneStepsUntilAKey) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(changes[i].y, expected[i].first) << "step " << i + 1;
     EXPECT_EQ(changes[i].colour, expected[i].second) << "step " << i + 1;
-    // A pause of 30 ms and one look at the keyboard between steps.
+    // One pause at the cursor's pace between steps.
     if (i > 0) {
-      EXPECT_EQ(changes[i].at - changes[i - 1].at, 31) << "step " << i + 1;
+      EXPECT_EQ(changes[i].waited - changes[i - 1].waited, cursorStepMilliseconds)
+          << "step " << i + 1;
     }
   }
-  const Screen& s = machine.screen;
+  const Screen& s = paced.screen;
   EXPECT_EQ(pixelsOf(s, 300, 200, 310, 210, 15), 11 * 11);
   EXPECT_EQ(s.at(311, 200), 3);
   EXPECT_EQ(s.at(300, 211), 3);
-  EXPECT_EQ(machine.keys.size(), 1u);  // the key is left for the editor
+  EXPECT_EQ(paced.keys.size(), 1u);  // the key is left for the editor
 }
 
 }  // namespace

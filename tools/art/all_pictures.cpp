@@ -1,24 +1,45 @@
+#include <iterator>
+
+#include "frame/data_file_names.h"
+#include "game/board_geometry.h"
 #include "pictures.h"
+#include "screens/lose_geometry.h"
 
 namespace zomp::art {
+namespace {
+
+struct Drawing {
+  Canvas (*draw)();
+  int transparent;  // the colour the game does not draw, or -1
+};
+
+// File for file in the order of the game's list (frame/data_file_names.h), which names them.
+const Drawing drawings[] = {
+    {makeBoard, 0},
+    {makeLogo, -1},
+    {makeHead, -1},
+    {makeBalls, -1},
+    {makeMenu, 0},
+    {makeLamp, -1},
+    {[] { return makeWheels(uprightPose); }, -1},
+    {[] { return makeWheels(thirtyDegreePose); }, -1},
+    {[] { return makeWheels(sixtyDegreePose); }, -1},
+    {makeLose, loseSeeThrough},
+    {makeTopTen, -1},
+    {makeQuit, -1},
+    {makeHelp, 0},
+    {makeDigits, -1},
+    {makeStages, -1},
+};
+static_assert(std::size(drawings) == checkedDataFiles.size(), "a drawing for every data file");
+
+}  // namespace
 
 std::vector<NamedPicture> makeAllPictures() {
   std::vector<NamedPicture> all;
-  all.push_back({"mdispl.dta", makeBoard(), 0});
-  all.push_back({"zomp.dta", makeLogo(), -1});
-  all.push_back({"head.dta", makeHead(), -1});
-  all.push_back({"sferes.dta", makeBalls(), -1});
-  all.push_back({"menu.dta", makeMenu(), 0});
-  all.push_back({"time.dta", makeLamp(), -1});
-  all.push_back({"kol_gor.dta", makeWheels(0), -1});
-  all.push_back({"kol_30.dta", makeWheels(1), -1});
-  all.push_back({"kol_60.dta", makeWheels(2), -1});
-  all.push_back({"lose.dta", makeLose(), 14});
-  all.push_back({"top_ten.dta", makeTopTen(), -1});
-  all.push_back({"quit.dta", makeQuit(), -1});
-  all.push_back({"help.dta", makeHelp(), 0});
-  all.push_back({"signs.dta", makeDigits(), -1});
-  all.push_back({"stages.dta", makeStages(), -1});
+  for (std::size_t i = 0; i < checkedDataFiles.size(); ++i) {
+    all.push_back({std::string(checkedDataFiles[i]), drawings[i].draw(), drawings[i].transparent});
+  }
   return all;
 }
 

@@ -182,7 +182,7 @@ void drawMenuButton(Canvas& board) {
   // The button stands on a blue plate as wide as the menu strip, whose foot covers the
   // plate's top edge when the menu opens: the strip then rises out of the plate.
   const auto [left, top, right, bottom] = menuButton;
-  const int plateLeft = menuStripLeft, plateRight = menuStripLeft + menuStripWidth - 1;
+  const int plateLeft = menuX, plateRight = menuX + menuWidth - 1;
   board.fillRect(plateLeft, menuPlateTop, plateRight, bottom + 20, 1);
   board.bevel(plateLeft, menuPlateTop, plateRight, bottom + 20, 9, 8, 1);
   board.bevel(plateLeft + 1, menuPlateTop + 1, plateRight - 1, bottom + 19, 11, 9, 1);

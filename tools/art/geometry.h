@@ -1,8 +1,9 @@
 #pragma once
 // The places on the screen where the game draws into our pictures. They are the game's own
-// (game/board_geometry.h); this adds only what the pictures alone need.
+// (game/board_geometry.h, screens/*_geometry.h); this adds only what the pictures alone need.
 #include "game/board_geometry.h"
 #include "pictures/digits.h"
+#include "screens/menu_geometry.h"
 
 namespace zomp::art {
 
@@ -18,9 +19,8 @@ inline constexpr Point stagePlace{stageX, stageY};                            //
 inline constexpr int menuButton[4] = {menuButtonArea.left, menuButtonArea.top, menuButtonArea.right,
                                       menuButtonArea.bottom};
 
-// The menu strip (menu.dta) opens at (78, 252), 49 x 150, over the button's plate, whose
+// The menu strip (menu.dta, screens/menu_geometry.h) opens over the button's plate, whose
 // top edge lies under the strip's last rows.
-inline constexpr int menuStripLeft = 78, menuStripTop = 252, menuStripWidth = 49;
 inline constexpr int menuPlateTop = 396;
 
 // The ball's top-left corner in a wheel slot, relative to the wheel picture's corner.

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "canvas.h"
+#include "frame/host.h"
+#include "geometry.h"
 #include "pictures.h"
 
 namespace zomp::art {
@@ -41,7 +43,7 @@ const char* const english[] = {
     "new ones arrive.",
 };
 
-constexpr int margin = 24, columns = (640 - 2 * margin) / 8;
+constexpr int margin = 24, columns = (screenWidth - 2 * margin) / 8;
 
 std::vector<std::string> wrap(const std::string& text) {
   std::vector<std::string> lines;
@@ -119,7 +121,7 @@ void mouseTurn(Canvas& page, int x, int y, bool right) {
 }  // namespace
 
 Canvas makeHelp() {
-  Canvas page(640, 480);
+  Canvas page(screenWidth, screenHeight);  // the whole screen
   page.bevel(4, 4, 635, 475, 9, 1, 2);
   page.fillRect(8, 8, 631, 37, 1);
   page.bevel(8, 8, 631, 37, 9, 0, 1);
@@ -131,7 +133,7 @@ Canvas makeHelp() {
     drawBall(page, 532 + 24 * (colour - 1), 12, colour);
   }
   const int y = writeParagraphs(page, 42, russian, std::size(russian), 15);
-  page.fillRect(margin, y + 4, 640 - margin, y + 4, 1);
+  page.fillRect(margin, y + 4, screenWidth - margin, y + 4, 1);
   writeParagraphs(page, y + 6, english, std::size(english), 7);
   // Pictures of the controls and of sorting along the foot of the page.
   const int band = 378;
@@ -139,16 +141,21 @@ Canvas makeHelp() {
   page.text(36, band + 46, cp("против часовой"), 11);
   mouseTurn(page, 190, band, true);
   page.text(186, band + 46, cp("по часовой"), 11);
-  Canvas wheels = makeWheels(0);
+  // Upright wheels as on the board: a ball of the wheel's colour in the bottom slot, sorted,
+  // and a joker in the middle wheel's right slot.
+  Canvas wheels = makeWheels(uprightPose);
+  const Point bottom = slotCorner(uprightPose, 2), right = slotCorner(uprightPose, 3);
   for (int column = 0; column < 3; ++column) {
     const int x = 330 + 76 * column, y = band - 12;
-    for (int r = 0; r < 72; ++r) {
-      for (int c = 0; c < 72; ++c) page.set(x + c, y + r, wheels.at(c, 72 * column + r));
+    for (int r = 0; r < wheelSize; ++r) {
+      for (int c = 0; c < wheelSize; ++c) {
+        page.set(x + c, y + r, wheels.at(c, wheelSize * column + r));
+      }
     }
-    Canvas ball(21, 21);
+    Canvas ball(ballSize, ballSize);
     drawBall(ball, 0, 0, column + 1);
-    page.blit(ball, x + 25, y + 50, 0);
-    if (column == 1) drawBall(page, x + 49, y + 27, 4);
+    page.blit(ball, x + bottom.x, y + bottom.y, 0);
+    if (column == 1) drawBall(page, x + right.x, y + right.y, 4);
     page.text(x + 32, y + 74, std::string(1, '\x19'), 14);
     page.text(x + 42, y + 74, "+1", 14);
   }

@@ -3,11 +3,12 @@
 #include "canvas.h"
 #include "marks.h"
 #include "pictures.h"
+#include "screens/lose_geometry.h"
 
 namespace zomp::art {
 namespace {
 
-constexpr std::uint8_t see = 14;  // not drawn: the frame behind shows
+constexpr std::uint8_t see = loseSeeThrough;  // not drawn: the frame behind shows
 
 void smallBall(Canvas& canvas, double cx, double cy, int colour) {
   drawSmallBall(canvas, cx, cy, 6.2, colour);  // no shade of it is yellow
@@ -16,7 +17,7 @@ void smallBall(Canvas& canvas, double cx, double cy, int colour) {
 }  // namespace
 
 Canvas makeLose() {
-  Canvas lose(350, 210, see);
+  Canvas lose(losePictureWidth, losePictureHeight, see);
   // The plate, with cut corners, leaves a margin of frame round it.
   const std::vector<std::pair<double, double>> outline = {
       {14, 4}, {335, 4}, {345, 14}, {345, 195}, {335, 205}, {14, 205}, {4, 195}, {4, 14}};

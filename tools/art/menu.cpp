@@ -3,17 +3,28 @@
 #include "geometry.h"
 #include "marks.h"
 #include "pictures.h"
+#include "screens/menu_geometry.h"
 
 namespace zomp::art {
 namespace {
 
-// The items' rectangles, (82, 257)-(113, 294) and so on, on the picture (at 78, 252); a key
-// lies strictly inside its rectangle.
-constexpr int itemLeft = 4, itemRight = 35;
-constexpr int itemTops[5] = {5, 42, 76, 110, 145};
+// An item's click rectangle on the picture; its key lies strictly inside.
+constexpr int itemLeft(int item) {
+  return menuItemAreas[item].left - menuX;
+}
+constexpr int itemRight(int item) {
+  return menuItemAreas[item].right - menuX;
+}
+constexpr int itemTop(int item) {
+  return menuItemAreas[item].top - menuY;
+}
+constexpr int itemBottom(int item) {
+  return menuItemAreas[item].bottom - menuY;
+}
 
 void key(Canvas& menu, int item) {
-  const int l = itemLeft + 1, r = itemRight - 1, t = itemTops[item] + 1, b = itemTops[item + 1] - 1;
+  const int l = itemLeft(item) + 1, r = itemRight(item) - 1;
+  const int t = itemTop(item) + 1, b = itemBottom(item) - 1;
   menu.fillRect(l, t, r, b, 7);
   menu.bevel(l, t, r, b, 15, 8, 1);
   menu.bevel(l + 1, t + 1, r - 1, b - 1, 7, 8, 1);
@@ -74,22 +85,23 @@ void quitIcon(Canvas& menu, double cx, double cy) {
 }  // namespace
 
 Canvas makeMenu() {
-  Canvas menu(49, 150);
+  Canvas menu(menuWidth, menuHeight);
   // A blue plate, the same as the menu button's, out of which it rises: its foot covers the
   // button plate's top edge and then lets that plate show (black is not drawn), so the two
   // join without a seam and the button stays whole.
-  const int foot = menuPlateTop + 1 - menuStripTop;
-  menu.fillRect(0, 0, 48, foot, 1);
-  menu.bevel(0, 0, 48, foot + 2, 9, 8, 1);
-  menu.bevel(1, 1, 47, foot + 2, 11, 9, 1);
-  menu.fillRect(0, foot + 1, 48, 149, 0);
+  const int foot = menuPlateTop + 1 - menuY;
+  const int right = menuWidth - 1;
+  menu.fillRect(0, 0, right, foot, 1);
+  menu.bevel(0, 0, right, foot + 2, 9, 8, 1);
+  menu.bevel(1, 1, right - 1, foot + 2, 11, 9, 1);
+  menu.fillRect(0, foot + 1, right, menuHeight - 1, 0);
   for (int item = 0; item < 4; ++item) key(menu, item);
-  const double cx = (itemLeft + itemRight) / 2.0;
-  auto middle = [](int item) { return (itemTops[item] + itemTops[item + 1]) / 2.0; };
-  newGameIcon(menu, cx, middle(0));
-  topTenIcon(menu, cx, middle(1));
-  helpIcon(menu, cx, middle(2));
-  quitIcon(menu, cx, middle(3));
+  auto centreX = [](int item) { return (itemLeft(item) + itemRight(item)) / 2.0; };
+  auto centreY = [](int item) { return (itemTop(item) + itemBottom(item)) / 2.0; };
+  newGameIcon(menu, centreX(0), centreY(0));
+  topTenIcon(menu, centreX(1), centreY(1));
+  helpIcon(menu, centreX(2), centreY(2));
+  quitIcon(menu, centreX(3), centreY(3));
   // The plate's name down its right edge.
   const std::string name = cp("МЕНЮ");
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -97,12 +109,12 @@ Canvas makeMenu() {
   }
   // Black would let the board show through: the black of the balls' rings is dark grey here.
   for (int y = 0; y <= foot; ++y) {
-    for (int x = 0; x < 49; ++x) {
+    for (int x = 0; x < menuWidth; ++x) {
       if (menu.at(x, y) == 0) menu.set(x, y, 8);
     }
   }
   // Rounded corners let the board show.
-  for (const auto& [x, y] : {std::pair{0, 0}, {48, 0}}) menu.set(x, y, 0);
+  for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}}) menu.set(x, y, 0);
   return menu;
 }
 

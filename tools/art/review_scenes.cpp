@@ -1,6 +1,8 @@
 #include "review_scenes.h"
 
 #include "geometry.h"
+#include "screens/menu_geometry.h"
+#include "screens/top_ten_geometry.h"
 
 namespace zomp::art {
 namespace {
@@ -59,29 +61,35 @@ Canvas boardInPlay(const std::map<std::string, Canvas>& pictures) {
   }
   screen.blit(piece(pictures.at("stages.dta"), 0, 22, 41, 11), stagePlace.x, stagePlace.y);
   screen.blit(piece(pictures.at("time.dta"), 0, 0, 15, 15), lampPlace.x, lampPlace.y);
-  screen.blit(pictures.at("menu.dta"), 78, 252, 0);
+  screen.blit(pictures.at("menu.dta"), menuX, menuY, 0);
   return screen;
 }
 
-// The top ten as the game fills it: names in black, scores right-aligned on x 379, and the
-// name editor's cursor in the first row.
+// The top ten as the game fills it: names in black, scores right-aligned, and the name
+// editor's cursor in the first row.
 Canvas topTenInUse(const std::map<std::string, Canvas>& pictures) {
-  Canvas screen(202, 274);
+  Canvas screen(topTenWidth, topTenHeight);
   screen.blit(pictures.at("top_ten.dta"), 0, 0);
   const char* names[10] = {"",      "Anna", "Boris", "Vera", "Gleb",
                            "Dasha", "Egor", "Zoya",  "Ivan", "Kira"};
   const int scores[10] = {1234, 980, 815, 700, 512, 433, 250, 99, 42, 0};
+  const int nameX = topTenNameX - topTenX;
   for (int k = 0; k < 10; ++k) {
-    screen.text(231 - 200, 153 + 23 * k - 117, names[k], 0);
+    const int place = k + 1;
+    screen.text(nameX, topTenNameY(place) - topTenY, names[k], 0);
     const std::string digits = std::to_string(scores[k]);
     for (std::size_t j = 0; j < digits.size(); ++j) {
-      const int x = 379 - 16 * static_cast<int>(digits.size() - 1 - j) - 200;
-      screen.blit(piece(pictures.at("signs.dta"), 16 * (digits[j] - '0'), 0, 16, 20), x,
-                  150 + 23 * k - 117);
+      const int x =
+          topTenLastDigitX - digitWidth * static_cast<int>(digits.size() - 1 - j) - topTenX;
+      screen.blit(
+          piece(pictures.at("signs.dta"), digitWidth * (digits[j] - '0'), 0, digitWidth, 20), x,
+          topTenDigitY(place) - topTenY);
     }
   }
-  screen.text(231 - 200, 153 - 117, cp("Зоя"), 0);
-  for (int s = 1; s <= 10; ++s) screen.set(231 + 30 + 5 - 200, 153 + s - 117, s <= 6 ? 15 : 8);
+  // "Зоя" typed so far, the cursor in the next cell.
+  screen.text(nameX, topTenNameY(1) - topTenY, cp("Зоя"), 0);
+  const int cursorX = nameX + 3 * nameCellWidth + nameCursorDx;
+  for (int s = 1; s <= 10; ++s) screen.set(cursorX, topTenNameY(1) + s - topTenY, s <= 6 ? 15 : 8);
   return screen;
 }
 

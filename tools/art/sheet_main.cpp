@@ -19,6 +19,7 @@
 #include "canvas.h"
 #include "colour_vision.h"
 #include "frame/palette.h"
+#include "pictures.h"
 #include "review_scenes.h"
 
 namespace {
@@ -33,13 +34,26 @@ struct Entry {
   int width, height, transparent;
 };
 
-const std::vector<Entry> entries = {
-    {"mdispl.dta", 640, 480, 0}, {"help.dta", 640, 480, 0},    {"zomp.dta", 201, 156, -1},
-    {"head.dta", 68, 68, -1},    {"lose.dta", 350, 210, 14},   {"top_ten.dta", 202, 274, -1},
-    {"menu.dta", 49, 150, 0},    {"kol_gor.dta", 72, 216, -1}, {"kol_30.dta", 72, 216, -1},
-    {"kol_60.dta", 72, 216, -1}, {"sferes.dta", 22, 84, -1},   {"time.dta", 30, 15, -1},
-    {"signs.dta", 160, 20, -1},  {"stages.dta", 41, 110, -1},  {"quit.dta", 16, 16, -1},
+// The pictures in the sheet's order. Each has the size and the transparent colour the
+// generator draws it with.
+const char* const sheetOrder[] = {
+    "mdispl.dta",  "help.dta", "zomp.dta",    "head.dta",   "lose.dta",
+    "top_ten.dta", "menu.dta", "kol_gor.dta", "kol_30.dta", "kol_60.dta",
+    "sferes.dta",  "time.dta", "signs.dta",   "stages.dta", "quit.dta",
 };
+
+std::vector<Entry> sheetEntries() {
+  const std::vector<zomp::art::NamedPicture> drawn = zomp::art::makeAllPictures();
+  std::vector<Entry> entries;
+  for (const std::string name : sheetOrder) {
+    const auto picture =
+        std::find_if(drawn.begin(), drawn.end(), [&](const auto& p) { return p.file == name; });
+    if (picture == drawn.end()) throw std::runtime_error("no picture " + name);
+    entries.push_back(
+        {name, picture->canvas.width(), picture->canvas.height(), picture->transparent});
+  }
+  return entries;
+}
 
 constexpr int gap = 16;
 int scale = 2;
@@ -111,6 +125,7 @@ int main(int argc, char** argv) {
   };
   std::vector<Item> items;
   try {
+    const std::vector<Entry> entries = sheetEntries();
     std::map<std::string, Canvas> pictures;
     for (const Entry& entry : entries) pictures.emplace(entry.file, load(argv[1], entry));
     // Pictures named after the output file make a sheet of those alone.

@@ -1,13 +1,16 @@
 // The title: the logo with the game's name, the head in its box and the start button.
 #include "canvas.h"
 #include "pictures.h"
+#include "screens/title_geometry.h"
 
 namespace zomp::art {
 namespace {
 
-constexpr int headLeft = 34, headTop = 1;  // (254, 161) on the screen
-// The start button's rectangle, (350, 260)-(400, 310) on the screen.
-constexpr int startLeft = 130, startTop = 100, startRight = 180, startBottom = 150;
+// On the logo: the head, and the start button's rectangle.
+constexpr int headLeft = headX - logoX, headTop = headY - logoY;
+constexpr int startLeft = startButtonArea.left - logoX, startTop = startButtonArea.top - logoY;
+constexpr int startRight = startButtonArea.right - logoX;
+constexpr int startBottom = startButtonArea.bottom - logoY;
 
 // A night-blue plate that darkens downwards (fully black `fade` rows down), with a bright
 // edge; the logo and the head's frame share it.
@@ -28,7 +31,7 @@ Canvas nightPlate(int width, int height, double fade) {
 Canvas makeHead() {
   // A face with hair on top and a grin below, the same from left to right, so that its
   // turns and its flip top to bottom all look different.
-  Canvas head = nightPlate(68, 68, 90.0);
+  Canvas head = nightPlate(headSize, headSize, 90.0);
   // Ears.
   head.disc(12.5, 37, 6, 6);
   head.disc(54.5, 37, 6, 6);
@@ -80,7 +83,7 @@ Canvas makeHead() {
 }
 
 Canvas makeLogo() {
-  Canvas logo = nightPlate(201, 156, 200.0);
+  Canvas logo = nightPlate(logoWidth, logoHeight, 200.0);
   logo.blit(makeHead(), headLeft, headTop);
 
   // The name: ZOMP large, and under it "Сортировщик".

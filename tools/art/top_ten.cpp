@@ -1,28 +1,32 @@
 // The table of the ten best: a header and ten rows, each with the place, a white name field
-// (names are written black at x 231, y 153 + 23k) and a black cell for the score digits
-// (right-aligned, the last at x 379, their tops at y 150 + 23k). The name fields form one
-// ruled white column, each field centred on its name as far as the name editor allows: it
-// wipes cells down to y 168 + 23k, so a field reaches that far and rises six rows above
-// the name.
+// (names are written black) and a black cell for the score digits (right-aligned), where
+// screens/top_ten_geometry.h puts them. The name fields form one ruled white column, each
+// field centred on its name as far as the name editor allows: it wipes cells down to
+// nameWipeDepth rows below the name's top, so a field reaches that far and rises six rows
+// above the name.
 #include "canvas.h"
 #include "pictures.h"
+#include "pictures/digits.h"
+#include "screens/top_ten_geometry.h"
 
 namespace zomp::art {
 namespace {
 
-// Screen places, on the picture drawn at (200, 117).
-constexpr int left = 200, top = 117;
+// Screen places, on the picture; row k is place k + 1.
+constexpr int left = topTenX, top = topTenY;
 constexpr int rowTop(int k) {
-  return 150 + 23 * k - top;
+  return topTenDigitY(k + 1) - top;
 }
 constexpr int nameTop(int k) {
-  return 147 + 23 * k - top;
+  return topTenNameY(k + 1) - 6 - top;
 }
 constexpr int nameBottom(int k) {
-  return 168 + 23 * k - top;
+  return topTenNameY(k + 1) + nameWipeDepth - top;
 }
-constexpr int nameLeft = 229 - left, nameRight = 312 - left;
-constexpr int scoreLeft = 314 - left, scoreRight = 395 - left;
+constexpr int nameLeft = topTenNameX - 2 - left, nameRight = 312 - left;
+// The score cell holds five digits, the last one at topTenLastDigitX.
+constexpr int scoreLeft = topTenLastDigitX - 4 * digitWidth - 1 - left;
+constexpr int scoreRight = topTenLastDigitX + digitWidth - left;
 
 void cup(Canvas& canvas, double cx, double cy) {
   canvas.ring(cx - 6, cy - 2, 1.5, 3, 6);
@@ -36,14 +40,15 @@ void cup(Canvas& canvas, double cx, double cy) {
 }  // namespace
 
 Canvas makeTopTen() {
-  Canvas table(202, 274, 1);
-  for (int y = 0; y < 274; ++y) {
-    for (int x = 0; x < 202; ++x) {
+  Canvas table(topTenWidth, topTenHeight, 1);
+  for (int y = 0; y < topTenHeight; ++y) {
+    for (int x = 0; x < topTenWidth; ++x) {
       if (dither(x, y, 0.25 + y / 600.0)) table.set(x, y, 0);
     }
   }
-  table.bevel(0, 0, 201, 273, 9, 0, 1);
-  table.bevel(1, 1, 200, 272, 11, 1, 1);
+  const int right = topTenWidth - 1, bottom = topTenHeight - 1;
+  table.bevel(0, 0, right, bottom, 9, 0, 1);
+  table.bevel(1, 1, right - 1, bottom - 1, 11, 1, 1);
 
   // Header.
   const std::string best = cp("ЛУЧШИЕ");
