@@ -32,7 +32,7 @@ std::map<std::string, std::string> desktopEntry(const fs::path& file) {
   return keys;
 }
 
-void expectMenuEntry(const fs::path& prefix) {
+void expectMenuEntry(const fs::path& prefix, const fs::path& command, const std::string& exec) {
   const fs::path file = prefix / "share" / "applications" / "zomp.desktop";
   ASSERT_TRUE(fs::exists(file)) << file;
   const CommandResult check = runCommand("desktop-file-validate " + quoted(file.string()));
@@ -45,8 +45,7 @@ void expectMenuEntry(const fs::path& prefix) {
   EXPECT_EQ(keys["Name[ru]"], "Сортировщик ZOMP");
   EXPECT_NE((";" + keys["Categories"]).find(";Game;"), std::string::npos) << keys["Categories"];
   // The menu starts the installed command, with the installed icon.
-  EXPECT_EQ(keys["Exec"], "zomp");
-  const fs::path command = prefix / "bin" / "zomp";
+  EXPECT_EQ(keys["Exec"], exec);
   EXPECT_TRUE(fs::exists(command) &&
               (fs::status(command).permissions() & fs::perms::owner_exec) != fs::perms::none)
       << command;
@@ -106,10 +105,10 @@ void expectSoftwareCentrePage(const fs::path& prefix) {
 
 }  // namespace
 
-void expectDesktopFiles(const fs::path& prefix) {
+void expectDesktopFiles(const fs::path& prefix, const fs::path& command, const std::string& exec) {
   {
     SCOPED_TRACE("menu entry");
-    expectMenuEntry(prefix);
+    expectMenuEntry(prefix, command, exec);
   }
   {
     SCOPED_TRACE("icons");

@@ -1,9 +1,12 @@
 // The Debian package of `make package`, unpacked into a scratch root as dpkg would install it:
-// its control fields, its files, and its game starting in a window.
+// its control fields, its files, Debian's own checker on it, its manual pages, its scripted
+// machine, and its game starting in a window.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +27,18 @@ using std::chrono::milliseconds;
 
 std::string firstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
+}
+
+// The words that start with "--" in a text, where a manual page writes them "\-\-".
+std::set<std::string> longOptions(std::string text) {
+  for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.replace(at, 2, "-");
+  std::set<std::string> options;
+  const std::regex option("--[a-z][a-z-]*");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    options.insert(it->str());
+  }
+  return options;
 }
 
 // Every file under a folder, as paths relative to it.
@@ -82,14 +97,15 @@ TEST_F(DebianPackage, NamesTheGameItsVersionAndTheLibrariesItNeeds) {
 }
 
 TEST_F(DebianPackage, HoldsUnderUsrWhatAnInstallHolds) {
-  const fs::path prefix = scratch.path() / "prefix";
+  const fs::path stage = scratch.path() / "stage";
   const CommandResult install =
-      runCommand(quoted(CMAKE_COMMAND) + " --install " + quoted(ZOMP_BUILD_DIR) + " --prefix " +
-                 quoted(prefix.string()));
+      runCommand("DESTDIR=" + quoted(stage.string()) + " " + quoted(CMAKE_COMMAND) + " --install " +
+                 quoted(ZOMP_BUILD_DIR) + " --prefix /usr");
   ASSERT_EQ(install.status, 0) << install.output;
-  std::set<std::string> expected;
-  for (const auto& file : filesUnder(prefix)) expected.insert("usr/" + file);
-  EXPECT_EQ(filesUnder(root), expected);
+  EXPECT_EQ(filesUnder(root), filesUnder(stage));
+  // The commands where Debian keeps its games, the programs they start beside nothing else.
+  EXPECT_EQ(filesUnder(root / "usr" / "games"), (std::set<std::string>{"zomp", "zomp-script"}));
+  EXPECT_FALSE(fs::exists(root / "usr" / "bin"));
   // The pictures as the build drew them, and an empty table for a new player.
   for (const auto& entry : fs::directory_iterator(root / "usr" / "share" / "zomp")) {
     const std::string name = entry.path().filename().string();
@@ -99,11 +115,80 @@ TEST_F(DebianPackage, HoldsUnderUsrWhatAnInstallHolds) {
   std::string empty;
   for (int place = 1; place <= 10; ++place) empty += "\r\n0\r\n";
   EXPECT_EQ(fileBytes(root / "usr" / "share" / "zomp" / "best.dta"), empty);
-  expectDesktopFiles(root / "usr");
+  expectDesktopFiles(root / "usr", root / "usr" / "games" / "zomp", "/usr/games/zomp");
+}
+
+TEST_F(DebianPackage, PassesLintianWithoutErrorsOrWarnings) {
+  if (runCommand("command -v lintian").status != 0) {
+    GTEST_SKIP() << "lintian is not installed (scripts/install-deps test installs it)";
+  }
+  const CommandResult check =
+      runCommand("lintian --fail-on error,warning " + quoted(package.string()));
+  // Only the tags count: as root, lintian also says that it would rather not run as root.
+  std::string tags;
+  std::istringstream lines(check.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() > 2 && line[1] == ':' && line[2] == ' ') tags += line + "\n";
+  }
+  EXPECT_EQ(tags, "");
+  EXPECT_EQ(check.status, 0) << check.output;
+}
+
+// A manual page for every command, naming the version and every option the command takes,
+// and no option it does not.
+TEST_F(DebianPackage, DocumentsEachCommandWithItsOptionsInAManualPage) {
+  const fs::path data = scratch.path() / "data";
+  const std::set<std::string> commands = filesUnder(root / "usr" / "games");
+  ASSERT_FALSE(commands.empty());
+  for (const std::string& name : commands) {
+    SCOPED_TRACE(name);
+    const fs::path page = root / "usr" / "share" / "man" / "man6" / (name + ".6.gz");
+    const CommandResult text = runCommand("gzip -dc " + quoted(page.string()));
+    ASSERT_EQ(text.status, 0) << text.output;
+    EXPECT_NE(text.output.find("\"zomp " + std::string(gameVersion) + "\""), std::string::npos)
+        << "the page names the game's version";
+    // An option it does not know: the command lists those it does.
+    const fs::path command = root / "usr" / "games" / name;
+    const CommandResult usage = runCommand("XDG_DATA_HOME=" + quoted(data.string()) + " " +
+                                           quoted(command.string()) + " --no-such-option");
+    EXPECT_EQ(usage.status, 2) << usage.output;
+    EXPECT_EQ(longOptions(usage.output).count("--version"), 1u) << usage.output;
+    EXPECT_EQ(longOptions(text.output), longOptions(usage.output));
+  }
+}
+
+// The installed `zomp-script` plays in the player's game folder like `zomp`, but the script
+// and the recordings named on its command line are found from where it was started.
+TEST_F(DebianPackage, ItsScriptedMachineTakesItsFilesFromTheFolderItWasStartedIn) {
+  const fs::path start = scratch.path() / "start";
+  const fs::path data = scratch.path() / "data";
+  fs::create_directories(start);
+  const fs::path state = start / "state.json";
+  std::ofstream(start / "play.txt")
+      << "wait 0.5\nclick 1 375 285\nwait 2\nstate " << state.string() << "\n";
+  const std::string run = "cd " + quoted(start.string()) +
+                          " && HOME=" + quoted((scratch.path() / "home").string()) +
+                          " XDG_DATA_HOME=" + quoted(data.string()) + " " +
+                          quoted((root / "usr" / "games" / "zomp-script").string());
+
+  const CommandResult play = runCommand(run + " --clock 23:59:58 --record game.zrp play.txt");
+  EXPECT_EQ(play.status, 0) << play.output;
+  EXPECT_TRUE(fs::exists(start / "game.zrp"));
+  EXPECT_FALSE(fs::exists(data / "zomp" / "game.zrp"));
+  // The clock was taken as a time, not as a file: 2.6 seconds after 23:59:58.
+  EXPECT_NE(fileBytes(state).find("\"clock\": \"00:00:00.60\""), std::string::npos)
+      << fileBytes(state);
+  // The game ran on the installed pictures, copied into the player's folder.
+  EXPECT_EQ(fileBytes(data / "zomp" / "zomp.dta"), fileBytes(root / "usr/share/zomp/zomp.dta"));
+
+  const CommandResult replay = runCommand(run + " --replay game.zrp");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  EXPECT_NE(replay.output.find("the replay matches its recording"), std::string::npos)
+      << replay.output;
 }
 
 TEST_F(DebianPackage, ItsGameStartsInAWindowThatNamesTheVersion) {
-  const fs::path command = root / "usr" / "bin" / "zomp";
+  const fs::path command = root / "usr" / "games" / "zomp";
   const CommandResult version = runCommand(quoted(command.string()) + " --version");
   EXPECT_EQ(version.output, "zomp " + std::string(gameVersion) + "\n");
 
