@@ -48,7 +48,7 @@ std::uint16_t scoreFromText(std::string_view text) {
 
 void loadHighScores(HighScoreTable& table) {
   table = {};
-  // No file yet is a fresh table of ten empty places; quitting creates the file. A file that
+  // No file yet is a fresh table of ten empty places; the first save creates it. A file that
   // is there but cannot be read stops the program, so that it is never overwritten unread.
   if (!resolveFileName(highScoreFile)) return;
   TextFile file = openForReading(highScoreFile);
@@ -103,6 +103,9 @@ void insertScore(HighScoreTable& table, std::uint16_t score) {
   updated.scores[place - 1] = score;
   enterName(updated, place);
   table = std::move(updated);
+  // On the disk at once, as quitting saves it: a name is kept though the window is killed,
+  // the page closed or the machine goes down before the player quits.
+  saveHighScores(table);
 }
 
 }  // namespace zomp

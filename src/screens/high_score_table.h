@@ -15,7 +15,8 @@ struct HighScoreTable {
 
 void loadHighScores(HighScoreTable& table);
 void saveHighScores(const HighScoreTable& table);
-// Offers a finished game's score; a score that takes a place asks for the player's name.
+// Offers a finished game's score; a score that takes a place asks for the player's name and,
+// once it is entered, saves the new table (stopping with the save's run-time error).
 void insertScore(HighScoreTable& table, std::uint16_t score);
 
 // A score line as a number: leading spaces, an optional sign, decimal digits or '$' and

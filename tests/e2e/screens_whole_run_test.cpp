@@ -110,6 +110,38 @@ wait 0.5
   EXPECT_EQ(fileBytes("best.dta"), "\r\n0\r\nBob\r\n0\r\nAnn\r\n0\r\n" + emptyPlaces(7));
 }
 
+TEST(ScreensWholeRun, ANameIsOnTheDiskAsSoonAsItIsEnteredAndItsSessionReplays) {
+  testing::TempDir dir;
+  dir.copyGameData();
+  fs::remove("best.dta");
+  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+
+  // A lost game and Ann's name, then the run ends without a quit: the program is stopped as
+  // a killed window or a closed page would stop it, with no save of its own on the way out.
+  const std::string lostAndNamed = std::string(startPlay) + R"(
+wait 90
+key 32
+wait 0.5
+type Ann
+key 13
+wait 0.5
+)";
+  auto run = testing::runScript(lostAndNamed, "--record session.zrp");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("the script ended"), std::string::npos) << run.err;
+  const std::string named = "Ann\r\n0\r\n" + emptyPlaces(9);
+  EXPECT_EQ(fileBytes("best.dta"), named);
+
+  // The save asks the machine nothing: the session replays question for question, and the
+  // replayed save stays in the replay's own folder.
+  const std::string since = "Zed\r\n7\r\n" + emptyPlaces(9);
+  fixtures::writeBytes("best.dta", {since.begin(), since.end()});
+  run = testing::runScript("", "--replay session.zrp");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("the replay matches its recording"), std::string::npos) << run.err;
+  EXPECT_EQ(fileBytes("best.dta"), since);
+}
+
 TEST(ScreensWholeRun, AHighScoreFileThatCannotBeReadStopsPlayBeforeItBegins) {
   testing::TempDir dir;
   dir.copyGameData();

@@ -35,7 +35,9 @@ namespace {
 // The title bar names the game and its version.
 const std::string windowTitleText = "Сортировщик ZOMP " + std::string(gameVersion);
 const char* const windowTitle = windowTitleText.c_str();
-constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
+// How long a minimised window sleeps at most before it looks for a stop signal that came
+// just before its sleep began.
+constexpr auto minimisedWake = std::chrono::milliseconds(250);
 
 std::uint32_t argb(const Rgb& colour) {
   return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
@@ -112,10 +114,7 @@ bool isXrgb(const SDL_PixelFormat& format) {
 
 }  // namespace
 
-SdlHost::SdlHost()
-    : clockAnchor_(Clock::now()),
-      anchorMilliseconds_(localMillisecondsNow()),
-      title_(windowTitle) {}
+SdlHost::SdlHost() : clock_(Clock::now(), localMillisecondsNow()), title_(windowTitle) {}
 
 SdlHost::~SdlHost() {
   stopGraphics();
@@ -193,6 +192,7 @@ std::string SdlHost::startGraphics() {
 }
 
 void SdlHost::stopGraphics() {
+  clock_.release(Clock::now());  // no window is minimised
   if (window_) keepSettings();
   link_.detach();
   layoutSurface_ = nullptr;
@@ -279,11 +279,16 @@ bool SdlHost::takeEvents() {
   return news;
 }
 
-SdlHost::Clock::time_point SdlHost::nextHundredth() const {
-  const long long elapsed =
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clockAnchor_).count();
-  const long long next = ((anchorMilliseconds_ + elapsed) / 10 + 1) * 10;
-  return clockAnchor_ + std::chrono::milliseconds(next - anchorMilliseconds_);
+void SdlHost::waitWhileMinimised() {
+  // Nobody sees the game or plays it: it asks nothing more until the window comes back, so
+  // that a recording holds no questions of that time either. Closing the window or a stop
+  // signal still ends it.
+  while (clock_.held() && video_ && !ending_) {
+    link_.waitUntil(Clock::now() + minimisedWake);
+    pumpOwed_ = true;
+    takeEvents();
+    endIfAsked();
+  }
 }
 
 bool SdlHost::question() {
@@ -292,8 +297,12 @@ bool SdlHost::question() {
   const int hundredth = hundredthsSinceMidnight();
   const bool newHundredth = hundredth != questionHundredth_;
   questionHundredth_ = hundredth;
-  const bool news = takeEvents();
+  bool news = takeEvents();
   endIfAsked();
+  if (clock_.held()) {
+    waitWhileMinimised();  // the clock stood still: the hundredth is the same
+    news = true;
+  }
   const bool drawn = screen.version != polledVersion_;
   polledVersion_ = screen.version;
   const auto now = Clock::now();
@@ -307,7 +316,7 @@ bool SdlHost::question() {
   if (!news && !drawn && !newHundredth && !buttons_.pressOwed() && video_) {
     // Nothing the game can be told changes before the clock's next hundredth, unless the
     // display sends news.
-    Clock::time_point until = nextHundredth();
+    Clock::time_point until = clock_.nextHundredth(Clock::now());
     if (presentOwed()) until = std::min(until, lastPresent_ + refreshPeriod_);
     link_.waitUntil(until);
   }
@@ -321,6 +330,10 @@ void SdlHost::handle(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: buttons_.releaseAll(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: clock_.hold(Clock::now()); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: clock_.release(Clock::now()); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           relayout();
           // The real size, not the event's: without a window manager SDL reports the
@@ -513,9 +526,7 @@ MouseState SdlHost::readMouse() {
 }
 
 int SdlHost::hundredthsSinceMidnight() {
-  const auto elapsed =
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clockAnchor_).count();
-  return static_cast<int>((anchorMilliseconds_ + elapsed) % dayMilliseconds / 10);
+  return clock_.hundredthsSinceMidnight(Clock::now());
 }
 
 void SdlHost::pictureRowDrawn(int pixels) {
@@ -530,15 +541,17 @@ void SdlHost::pictureRowDrawn(int pixels) {
 }
 
 void SdlHost::delay(int milliseconds) {
-  // A pause of the program: what it drew before goes out, and the whole pause is slept.
-  const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  // A pause of the program: what it drew before goes out, and the whole pause is slept, on
+  // the game's clock, so that a pause a minimised window interrupts goes on when it is back.
+  const auto end = clock_.run(Clock::now()) + std::chrono::milliseconds(milliseconds);
   for (;;) {
     takeEvents();
     endIfAsked();
+    waitWhileMinimised();
     presentIfDue();
     polledVersion_ = screen.version;
-    if (Clock::now() >= end) return;
-    Clock::time_point until = end;
+    if (clock_.run(Clock::now()) >= end) return;
+    Clock::time_point until = clock_.when(end);
     if (presentOwed()) until = std::min(until, lastPresent_ + refreshPeriod_);
     link_.waitUntil(until);
   }

@@ -3,7 +3,8 @@
 // mouse and keyboard of the desktop in the PC's terms, a clock from a monotonic source, and
 // the terminal as console. Only what changed on the screen is scaled and sent to the display,
 // once the game has finished drawing; between the game clock's hundredths the program sleeps
-// unless the display has news.
+// unless the display has news. While the window is minimised the game stands still: its clock
+// is held, and the question or pause it is in sleeps until the window comes back.
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "host/common/output_rect.h"
 #include "host/common/press_latch.h"
 #include "host/sdl/display_link.h"
+#include "host/sdl/game_clock.h"
 #include "host/sdl/scaler.h"
 #include "host/sdl/sdl_handles.h"
 #include "host/sdl/window_settings.h"
@@ -68,7 +70,7 @@ class SdlHost : public Host {
   bool takeEvents();
   void handle(const SDL_Event& event);
   void endIfAsked();
-  Clock::time_point nextHundredth() const;
+  void waitWhileMinimised();
   bool presentOwed() const;
   void presentIfDue();
   void present();
@@ -121,8 +123,7 @@ class SdlHost : public Host {
 
   Clock::duration drawingOwed_{};  // pause still due for the picture rows drawn so far
 
-  Clock::time_point clockAnchor_;
-  long long anchorMilliseconds_ = 0;  // local time of day at the anchor
+  GameClock clock_;  // held while the window is minimised
 
   std::vector<std::string> consoleLines_;  // code page 866, for the message in the window
 
