@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web fuzz soak \
-  soak-saves
+  soak-saves windows windows-test
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -19,8 +19,12 @@ play: DEPS = play
 play: build
 	cd $(BUILD)/game && ./zomp
 
+# With wine and mingw-w64 on the machine, the Windows build is tested too (CI runs it as a step
+# of its own, scripts/windows-check).
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE windows
+	@if [ -z "$$CI" ] && command -v wine > /dev/null && \
+	  command -v x86_64-w64-mingw32-g++-posix > /dev/null; then $(MAKE) windows-test; fi
 
 art-sheet: build
 	$(BUILD)/tools/art/zomp-art-sheet $(BUILD)/game $(BUILD)/art-sheet.png
@@ -79,6 +83,27 @@ bench-web: web
 web-test: web
 	cd tests/web && npm ci --no-audit --no-fund || echo "web-test: playwright-core could not be installed"
 	ctest --test-dir $(WEB_BUILD)/cmake --output-on-failure
+
+# The game for Windows, cross-built with mingw-w64 into $(WINDOWS_BUILD)/: SDL2 from Debian's
+# source package, the pictures and icons that the native build draws, and
+# zomp-VERSION-windows-x64.zip for players. WINDOWS_CMAKE_FLAGS go to the Windows build.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CMAKE_FLAGS ?=
+windows:
+	@scripts/install-deps windows
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target game_data game_icons
+	scripts/windows-build $(BUILD) $(WINDOWS_BUILD) $(WINDOWS_CMAKE_FLAGS)
+
+# The Windows programs under wine (in a scratch prefix) and, for the window, Xvfb: the same
+# shots, dumps, state files and tables as the native zomp-script, the window played, and the
+# saves' faults.
+windows-test: windows
+	@scripts/install-deps test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZOMP_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))
+	cmake --build $(BUILD) -j $(JOBS) --target zomp_windows_twin_tests zomp_windows_tests \
+	  zomp_windows_window_tests
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L windows
 
 # Fuzzing: every target of fuzz/ built with clang (libFuzzer, AddressSanitizer, UBSan) in its
 # own folder, each run for FUZZ_SECONDS; the figures land in $(FUZZ_BUILD)/robustness/.

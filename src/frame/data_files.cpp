@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 20> allDataFileNames() {
 std::string currentFolder() {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
-  return error ? std::string(".") : folder.string();
+  return error ? std::string(".") : nameOf(folder);
 }
 
 }  // namespace

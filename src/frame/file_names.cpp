@@ -22,13 +22,22 @@ bool entryExists(const fs::path& path) {
 
 }  // namespace
 
+fs::path pathOf(std::string_view name) {
+  return fs::path(std::u8string_view(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+}
+
+std::string nameOf(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
 std::optional<std::string> resolveFileName(std::string_view name) {
   if (name.empty()) return std::nullopt;
-  if (entryExists(fs::path(name))) return std::string(name);
+  if (entryExists(pathOf(name))) return std::string(name);
   std::error_code error;
   std::vector<std::string> matches;
   for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
-    std::string entry = it->path().filename().string();
+    std::string entry = nameOf(it->path().filename());
     if (sameIgnoringCase(entry, name)) matches.push_back(std::move(entry));
   }
   if (matches.empty()) return std::nullopt;
@@ -36,12 +45,12 @@ std::optional<std::string> resolveFileName(std::string_view name) {
 }
 
 std::string followLinks(const std::string& name) {
-  fs::path path = name;
+  fs::path path = pathOf(name);
   std::error_code error;
   for (int hops = 0; hops < 40; ++hops) {
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path.string();
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return nameOf(path);
     const fs::path target = fs::read_symlink(path, error);
-    if (error) return path.string();
+    if (error) return nameOf(path);
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
   return {};
@@ -51,7 +60,8 @@ int findFirst(std::string_view name, int attributes) {
   const auto found = resolveFileName(name);
   if (!found) return noMoreFiles;
   std::error_code error;
-  if (fs::is_directory(fs::symlink_status(*found, error)) && !(attributes & directoryEntry)) {
+  if (fs::is_directory(fs::symlink_status(pathOf(*found), error)) &&
+      !(attributes & directoryEntry)) {
     return noMoreFiles;
   }
   return 0;

@@ -1,11 +1,17 @@
 #pragma once
 // File names are matched without regard to letter case, as on the game's original system:
 // "LOSE.DTA" finds lose.dta. Where several names match, the exact spelling wins.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zomp {
+
+// A name as the file services hold it (UTF-8) and as std::filesystem holds it; on Windows the
+// one is not the other's narrow form.
+std::filesystem::path pathOf(std::string_view name);
+std::string nameOf(const std::filesystem::path& path);
 
 // The name of the entry of the current directory that `name` means, if there is one.
 std::optional<std::string> resolveFileName(std::string_view name);

@@ -1,24 +1,23 @@
 #include "frame/file_replacement.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
 
 #include "frame/file_names.h"
+#include "frame/platform.h"
 #include "frame/regular_file.h"
 
 namespace zomp {
 namespace {
 
+using platform::EntryKind;
+
 // A file of that name that an interrupted save left behind is replaced by a fresh one; a
 // link or a hard-linked file of that name is never written through.
 int createTemporary(const std::string& name) {
-  if (::unlink(name.c_str()) != 0 && errno != ENOENT) return -1;
-  return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (platform::removeFile(name) != 0 && errno != ENOENT) return -1;
+  return platform::createNewFile(name);
 }
 
 bool folderRefusesNewFiles(int error) {
@@ -29,7 +28,7 @@ ReplacementStart failed(ReplacementStart start, std::string where) {
   start.error = errno;
   start.where = std::move(where);
   start.temporary.clear();
-  if (start.fd >= 0) ::close(start.fd);
+  if (start.fd >= 0) platform::closeFile(start.fd);
   start.fd = -1;
   return start;
 }
@@ -37,10 +36,10 @@ ReplacementStart failed(ReplacementStart start, std::string where) {
 // "best.tmp" for "best.dta", or "best.dta.tmp", beside the target; never the target itself.
 std::string temporaryNameFor(const std::string& name, const std::string& target,
                              TemporaryName naming) {
-  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  const std::filesystem::path leaf = std::filesystem::path(name).filename();
+  const std::filesystem::path folder = pathOf(target).parent_path();
+  const std::filesystem::path leaf = pathOf(name).filename();
   std::string temporary =
-      (folder / (naming == TemporaryName::replaceExtension ? leaf.stem() : leaf)).string();
+      nameOf(folder / (naming == TemporaryName::replaceExtension ? leaf.stem() : leaf));
   temporary += ".tmp";
   return temporary == target ? target + ".tmp" : temporary;
 }
@@ -55,15 +54,15 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
     errno = ELOOP;
     return failed(start, "opening " + asked);
   }
-  struct stat old {};
-  const bool exists = ::lstat(start.target.c_str(), &old) == 0;
+  platform::FileStatus old;
+  const bool exists = platform::entryStatusOf(start.target, old) == 0;
   int oldFile = -1;
   // A kept file's name may hold a named pipe or a socket, which the rename replaces unopened;
   // a device is refused, and a regular file must be one that may be written.
   const bool opened =
-      mayRewriteInPlace || S_ISREG(old.st_mode) || S_ISCHR(old.st_mode) || S_ISBLK(old.st_mode);
+      mayRewriteInPlace || old.kind == EntryKind::regular || old.kind == EntryKind::device;
   if (exists && opened) {
-    oldFile = openRegularFile(start.target, O_WRONLY, start.kind);
+    oldFile = openRegularFile(start.target, /*forWriting=*/true, start.kind);
     if (oldFile < 0) return failed(start, "opening " + asked);
   }
   start.temporary = temporaryNameFor(asked, start.target, naming);
@@ -75,18 +74,15 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
       return start;
     }
     const int error = errno;
-    if (oldFile >= 0) ::close(oldFile);
+    if (oldFile >= 0) platform::closeFile(oldFile);
     errno = error;
     return failed(start, "creating " + start.temporary);
   }
   if (oldFile >= 0) {
-    ::close(oldFile);
-    // Owner first: changing it may clear a set-group bit that the mode then puts back. An owner
-    // that this user may not give stays as it is.
-    [[maybe_unused]] const int ownerGiven = ::fchown(start.fd, old.st_uid, old.st_gid);
-    if (::fchmod(start.fd, old.st_mode & 07777) != 0) {
+    platform::closeFile(oldFile);
+    if (platform::takeOver(start.fd, old) != 0) {
       const int error = errno;
-      ::unlink(start.temporary.c_str());
+      platform::removeFile(start.temporary);
       errno = error;
       return failed(start, "creating " + start.temporary);
     }
@@ -95,25 +91,21 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
 }
 
 int rewriteInPlace(int fd, std::string_view text) {
-  struct stat old {};
-  if (::fstat(fd, &old) != 0) return errno;
-  const auto size = static_cast<off_t>(text.size());
+  platform::FileStatus old;
+  if (platform::statusOf(fd, old) != 0) return errno;
+  const std::uint64_t size = text.size();
   // The room that the longer text needs first: a full disk or a file-size limit stops here,
   // before a byte of the old file is overwritten.
-  if (size > old.st_size) {
-    if (const int error = ::posix_fallocate(fd, old.st_size, size - old.st_size)) {
-      [[maybe_unused]] const int restored = ::ftruncate(fd, old.st_size);
-      return error;
-    }
+  if (size > old.size) {
+    if (const int error = platform::reserveRoom(fd, old.size, size - old.size)) return error;
   }
   for (std::size_t done = 0; done < text.size();) {
-    const ssize_t n =
-        ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    const long n = platform::writeAt(fd, text.data() + done, text.size() - done, done);
     if (n <= 0) return n < 0 ? errno : EIO;
     done += static_cast<std::size_t>(n);
   }
-  if (size < old.st_size && ::ftruncate(fd, size) != 0) return errno;
-  return ::fsync(fd) == 0 ? 0 : errno;
+  if (size < old.size && platform::cutFile(fd, size) != 0) return errno;
+  return platform::flushToDisk(fd) == 0 ? 0 : errno;
 }
 
 }  // namespace zomp

@@ -1,24 +1,23 @@
 #include "frame/kept_file.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "frame/file_rename.h"
 #include "frame/file_replacement.h"
+#include "frame/platform.h"
 
 namespace zomp {
 namespace {
 
 int writeAll(int fd, std::string_view bytes) {
   for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const long n = platform::writeSome(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n < 0 ? errno : EIO;
     done += static_cast<std::size_t>(n);
   }
-  return ::fsync(fd) == 0 ? 0 : errno;
+  return platform::flushToDisk(fd) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ std::string writeKeptFile(const std::string& file, std::string_view bytes) {
     return why + ": " + std::strerror(start.error);
   }
   int error = writeAll(start.fd, bytes);
-  if (::close(start.fd) != 0 && error == 0) error = errno;
+  if (platform::closeFile(start.fd) != 0 && error == 0) error = errno;
   std::string why;
   if (error != 0) {
     why = "writing " + start.temporary + ": " + std::strerror(error);
@@ -40,7 +39,7 @@ std::string writeKeptFile(const std::string& file, std::string_view bytes) {
     why = "renaming " + start.temporary + " to " + start.target + ": " + std::strerror(error);
   }
   // The words are made before the temporary file goes, whose removal may change errno.
-  if (!why.empty()) ::unlink(start.temporary.c_str());
+  if (!why.empty()) platform::removeFile(start.temporary);
   return why;
 }
 

@@ -1,58 +1,58 @@
 #include "frame/regular_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 namespace zomp {
 namespace {
 
+using platform::EntryKind;
+
 // A directory keeps the plain error of the system (EISDIR); anything else is named.
-int refuse(std::string_view& kind, mode_t mode) {
-  if (S_ISDIR(mode)) {
+int refuse(std::string_view& kind, EntryKind found) {
+  if (found == EntryKind::directory) {
     errno = EISDIR;
     return -1;
   }
-  kind = nonRegularKind(mode);
+  kind = nonRegularKind(found);
   errno = EACCES;
   return -1;
 }
 
 }  // namespace
 
-std::string_view nonRegularKind(mode_t mode) {
-  if (S_ISREG(mode)) return {};
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+std::string_view nonRegularKind(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::regular: return {};
+    case EntryKind::directory: return "a directory";
+    case EntryKind::pipe: return "a named pipe";
+    case EntryKind::socket: return "a socket";
+    case EntryKind::device: return "a device";
+    case EntryKind::other: break;
+  }
   return "not a file";
 }
 
-int openRegularFile(const std::string& path, int flags, std::string_view& kind) {
+int openRegularFile(const std::string& path, bool forWriting, std::string_view& kind) {
   kind = {};
   // A look first, so that a device is never even opened; then the same check on what was
-  // opened, in case the entry changed in between. O_NONBLOCK keeps a pipe from waiting for
-  // its other end.
-  struct stat entry {};
-  if (::stat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
-    return refuse(kind, entry.st_mode);
+  // opened, in case the entry changed in between.
+  platform::FileStatus entry;
+  if (platform::statusOf(path, entry) == 0 && entry.kind != EntryKind::regular) {
+    return refuse(kind, entry.kind);
   }
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  const int fd = platform::openWithoutWaiting(path, forWriting);
   if (fd < 0) return -1;
-  if (::fstat(fd, &entry) != 0) {
+  if (platform::statusOf(fd, entry) != 0) {
     const int error = errno;
-    ::close(fd);
+    platform::closeFile(fd);
     errno = error;
     return -1;
   }
-  if (!S_ISREG(entry.st_mode)) {
-    ::close(fd);
-    return refuse(kind, entry.st_mode);
+  if (entry.kind != EntryKind::regular) {
+    platform::closeFile(fd);
+    return refuse(kind, entry.kind);
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  platform::readyFile(fd);
   return fd;
 }
 

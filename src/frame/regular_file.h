@@ -2,20 +2,20 @@
 // Opening data files without ever waiting: only a regular file is opened. A directory, named
 // pipe, socket or device in a file's place is refused before a byte is read or written, and
 // neither the look nor the open blocks.
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
 
+#include "frame/platform.h"
+
 namespace zomp {
 
-// What stands at a file mode when it is no regular file, in plain words ("a named pipe");
-// empty for a regular file.
-std::string_view nonRegularKind(mode_t mode);
+// What stands at a file when it is no regular file, in plain words ("a named pipe"); empty
+// for a regular file.
+std::string_view nonRegularKind(platform::EntryKind kind);
 
-// Opens `path` with `flags` (O_RDONLY or O_WRONLY, maybe O_CREAT). Returns the descriptor of
-// a regular file, or -1 with errno set: EISDIR for a directory; EACCES when a pipe, socket or
-// device stands there, and `kind` says which.
-int openRegularFile(const std::string& path, int flags, std::string_view& kind);
+// Opens `path` for reading or writing. Returns the descriptor of a regular file, or -1 with
+// errno set: EISDIR for a directory; EACCES when a pipe, socket or device stands there, and
+// `kind` says which.
+int openRegularFile(const std::string& path, bool forWriting, std::string_view& kind);
 
 }  // namespace zomp

@@ -1,11 +1,7 @@
 #include "frame/text_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -13,6 +9,7 @@
 #include "frame/file_names.h"
 #include "frame/file_rename.h"
 #include "frame/file_replacement.h"
+#include "frame/platform.h"
 #include "frame/regular_file.h"
 #include "frame/runtime_error.h"
 
@@ -48,10 +45,10 @@ std::string opening(std::string_view name, std::string_view kind) {
 
 // The stream of an opened descriptor, or null and a recorded failure.
 std::FILE* streamOf(int fd, const char* mode, std::string_view name) {
-  std::FILE* stream = ::fdopen(fd, mode);
+  std::FILE* stream = platform::streamOf(fd, mode);
   if (stream) return stream;
   fail(errorNumberFor(errno, mode[0] == 'w'), "opening", name);
-  ::close(fd);
+  platform::closeFile(fd);
   return nullptr;
 }
 
@@ -84,12 +81,12 @@ TextFile openForReading(std::string_view name) {
   if (!found) {
     // As on the original system: a missing folder on the way is another error than a
     // missing file.
-    const std::string folder = std::filesystem::path(name).parent_path().string();
+    const std::string folder = nameOf(pathOf(name).parent_path());
     fail(!folder.empty() && !isDirectory(folder) ? pathNotFound : fileNotFound, "opening", name);
     return file;
   }
   std::string_view kind;
-  const int fd = openRegularFile(*found, O_RDONLY, kind);
+  const int fd = openRegularFile(*found, /*forWriting=*/false, kind);
   if (fd < 0) {
     recordIoFailure(errorNumberFor(errno, false), opening(name, kind));
     return file;
@@ -115,13 +112,8 @@ TextFile openForReplacing(std::string_view name) {
   auto* replacement = new TextFile::Replacement{start.target, start.temporary};
   file.replacement_.reset(replacement);
   if (start.temporary.empty()) {
-    // In place: the old file stays as it is until the whole text is there.
+    // In place: the old file stays as it is until the whole text is there, gathered in memory.
     replacement->inPlace = start.fd;
-    file.handle_.reset(::open_memstream(&replacement->text, &replacement->size));
-    if (!file.handle_) {
-      fail(errorNumberFor(errno, true), "opening", name);
-      return file;
-    }
   } else {
     file.handle_.reset(streamOf(start.fd, "wb", name));
     if (!file.handle_) return file;
@@ -132,9 +124,8 @@ TextFile openForReplacing(std::string_view name) {
 }
 
 void TextFile::Abandon::operator()(Replacement* replacement) const {
-  if (!replacement->temporary.empty()) ::unlink(replacement->temporary.c_str());
-  if (replacement->inPlace >= 0) ::close(replacement->inPlace);
-  std::free(replacement->text);
+  if (!replacement->temporary.empty()) platform::removeFile(replacement->temporary);
+  if (replacement->inPlace >= 0) platform::closeFile(replacement->inPlace);
   delete replacement;
 }
 
@@ -182,8 +173,12 @@ std::string readLine(TextFile& file) {
 
 void writeString(TextFile& file, std::string_view text) {
   if (failedBefore()) return;
-  if (!file.handle_ || !file.writing_) {
+  if (!file.isOpen() || !file.writing_) {
     fail(diskWriteError, "writing", file.name_);
+    return;
+  }
+  if (file.gathers()) {
+    file.replacement_->text.append(text);
     return;
   }
   if (std::fwrite(text.data(), 1, text.size(), file.handle_.get()) != text.size()) {
@@ -196,30 +191,29 @@ void endLine(TextFile& file) {
 }
 
 void closeFile(TextFile& file) {
-  if (!file.handle_) {
+  if (!file.isOpen()) {
     if (!failedBefore()) fail(diskReadError, "closing", file.name_);
     return;
   }
   // A replacement that fails on the way erases its temporary file, or leaves the old file
   // untouched, when this ends.
   const auto replacement = std::move(file.replacement_);
-  const bool inPlace = replacement && replacement->inPlace >= 0;
+  if (replacement && replacement->inPlace >= 0) {
+    if (failedBefore()) return;
+    const int error = rewriteInPlace(replacement->inPlace, replacement->text);
+    if (error != 0) fail(errorNumberFor(error, true), "closing", file.name_);
+    return;
+  }
   std::FILE* handle = file.handle_.release();
   bool written = std::fflush(handle) == 0;
   // A replacement's bytes reach the disk before it takes the old file's place.
-  if (written && replacement && !inPlace) written = ::fsync(::fileno(handle)) == 0;
+  if (written && replacement) written = platform::flushToDisk(::fileno(handle)) == 0;
   const int writeError = errno;
   const bool closed = std::fclose(handle) == 0;
   if ((!written || !closed) && file.writing_) {
     fail(errorNumberFor(written ? errno : writeError, true), "closing", file.name_);
   }
   if (!replacement || failedBefore()) return;
-  if (inPlace) {
-    const int error = rewriteInPlace(replacement->inPlace,
-                                     std::string_view(replacement->text, replacement->size));
-    if (error != 0) fail(errorNumberFor(error, true), "closing", file.name_);
-    return;
-  }
   renameFile(replacement->temporary, replacement->target);
   if (!failedBefore()) replacement->temporary.clear();  // it is the file now
 }

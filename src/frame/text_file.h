@@ -17,7 +17,7 @@ inline constexpr std::size_t maxLineLength = 255;
 class TextFile {
  public:
   TextFile() = default;
-  bool isOpen() const { return handle_ != nullptr; }
+  bool isOpen() const { return handle_ != nullptr || gathers(); }
   const std::string& name() const { return name_; }
 
  private:
@@ -26,19 +26,20 @@ class TextFile {
   };
   // A file being written anew: the text goes to `temporary`, which takes `target`'s place at
   // closeFile. When the target is rewritten in place instead (`temporary` empty), the text
-  // gathers in memory (`text`, `size`) and goes over the old file, open at `inPlace`, at
-  // closeFile. A replacement that does not get there erases its temporary file, or leaves the
-  // old file untouched.
+  // gathers in memory (`text`) and goes over the old file, open at `inPlace`, at closeFile. A
+  // replacement that does not get there erases its temporary file, or leaves the old file
+  // untouched.
   struct Replacement {
     std::string target, temporary;
     int inPlace = -1;
-    char* text = nullptr;
-    std::size_t size = 0;
+    std::string text{};
   };
   struct Abandon {
     void operator()(Replacement* replacement) const;
   };
-  std::unique_ptr<Replacement, Abandon> replacement_;  // ends after handle_, which may write to it
+  bool gathers() const { return replacement_ && replacement_->inPlace >= 0; }
+
+  std::unique_ptr<Replacement, Abandon> replacement_;  // ends after handle_
   std::unique_ptr<std::FILE, Closer> handle_;
   std::string name_;
   bool writing_ = false;

@@ -1,13 +1,10 @@
 #include "frame/whole_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "frame/platform.h"
 #include "frame/regular_file.h"
 
 namespace zomp {
@@ -20,7 +17,7 @@ std::string tooLarge(std::size_t cap) {
 std::optional<std::string> readInto(std::string bytes, int fd, std::size_t cap, std::string& why) {
   char buffer[1 << 16];
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const long got = platform::readSome(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       why = std::strerror(errno);
@@ -45,29 +42,30 @@ std::string sizeInWords(std::size_t bytes) {
 }
 
 std::optional<std::string> readWholeStream(int fd, std::size_t cap, std::string& why) {
+  platform::useBinaryMode(fd);
   return readInto({}, fd, cap, why);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t cap,
                                          std::string& why) {
   std::string_view kind;
-  const int fd = openRegularFile(path, O_RDONLY, kind);
+  const int fd = openRegularFile(path, /*forWriting=*/false, kind);
   if (fd < 0) {
     why = kind.empty() ? std::strerror(errno) : std::string(kind);
     return std::nullopt;
   }
-  struct stat entry {};
+  platform::FileStatus entry;
   std::optional<std::string> bytes;
-  if (::fstat(fd, &entry) != 0) {
+  if (platform::statusOf(fd, entry) != 0) {
     why = std::strerror(errno);
-  } else if (static_cast<unsigned long long>(entry.st_size) > cap) {
+  } else if (entry.size > cap) {
     why = tooLarge(cap);  // refused before a byte is read
   } else {
     std::string room;
-    room.reserve(static_cast<std::size_t>(entry.st_size));
+    room.reserve(static_cast<std::size_t>(entry.size));
     bytes = readInto(std::move(room), fd, cap, why);
   }
-  ::close(fd);
+  platform::closeFile(fd);
   return bytes;
 }
 

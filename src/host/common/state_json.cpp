@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "frame/file_names.h"
+
 namespace zomp::common {
 
 void writeStateJson(const std::string& file, const std::string& clock, bool cursorShown) {
@@ -10,7 +12,7 @@ void writeStateJson(const std::string& file, const std::string& clock, bool curs
   state["clock"] = clock;
   state["cursorShown"] = cursorShown;
   addGameState(state);
-  std::ofstream out(file);
+  std::ofstream out(pathOf(file), std::ios::binary);
   out << state.dump(2) << '\n';
   if (!out) throw std::runtime_error("cannot write " + file);
 }

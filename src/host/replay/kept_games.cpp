@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "frame/file_names.h"
+
 namespace zomp::replay {
 
 void keepGame(const Recording& game, bool lost, const std::filesystem::path& folder) {
   if (game.footer.score <= 0 && !lost) return;
-  const std::string last = (folder / lastGameFile).string();
-  const std::string best = (folder / bestGameFile).string();
+  const std::string last = nameOf(folder / lastGameFile);
+  const std::string best = nameOf(folder / bestGameFile);
   try {
     writeRecording(game, last);
     bool better = true;

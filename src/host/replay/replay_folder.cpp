@@ -1,16 +1,15 @@
 #include "host/replay/replay_folder.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "frame/data_files.h"
+#include "frame/file_names.h"
+#include "frame/platform.h"
 #include "host/replay/digest.h"
 
 namespace zomp::replay {
@@ -25,20 +24,18 @@ std::string lower(std::string text) {
 
 // A fresh folder under the system's temporary folder (TMPDIR, or /tmp), only for this user.
 fs::path makeReplayFolder() {
-  const char* asked = std::getenv("TMPDIR");
-  const std::string named = asked && *asked ? std::string("TMPDIR=") + asked : "/tmp";
   std::error_code error;
   const fs::path temporary = fs::temp_directory_path(error);
   if (error) {
-    throw RecordingError("cannot make a folder for the replay: the temporary folder (" + named +
-                         ") is unusable: " + error.message());
+    throw RecordingError("cannot make a folder for the replay: the temporary folder (" +
+                         platform::temporaryFolderInWords() + ") is unusable: " + error.message());
   }
-  std::string pattern = (temporary / "zomp-replay-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    throw RecordingError("cannot make a folder for the replay in " + temporary.string() + ": " +
+  std::string pattern = nameOf(temporary / "zomp-replay-XXXXXX");
+  if (!platform::makeFreshFolder(pattern)) {
+    throw RecordingError("cannot make a folder for the replay in " + nameOf(temporary) + ": " +
                          std::strerror(errno));
   }
-  return pattern;
+  return pathOf(pattern);
 }
 
 }  // namespace
@@ -57,10 +54,9 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
   };
   try {
     for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder_)) {
-      const std::string name = entry.path().filename().string();
-      const std::string key = lower(name);
+      const std::string key = lower(nameOf(entry.path().filename()));
       if (key.size() < 4 || key.substr(key.size() - 4) != ".dta" || key == table) continue;
-      fs::create_symlink(entry.path(), folder_ / name);
+      platform::showFileAs(entry.path(), folder_ / entry.path().filename());
     }
     if (recording.table) {
       std::ofstream out(folder_ / table, std::ios::binary);

@@ -5,15 +5,16 @@
 // The script comes from the file SCRIPT, or from standard input when none is named. A replay
 // runs the recording as fast as it goes, checks its footer (exit code 3 when the replay ends
 // otherwise) and then hands over to the script, if one is named.
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "frame/file_names.h"
 #include "frame/file_size_signal.h"
+#include "frame/platform.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/common/clock_text.h"
@@ -50,17 +51,18 @@ int main(int argc, char** argv) {
   zomp::ignoreFileSizeSignal();
   long long start = defaultStartMilliseconds;
   std::string scriptFile, recordFile, replayFile;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--version" && argc == 2) {
+  const std::vector<std::string> args = zomp::platform::programArguments(argc, argv);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--version" && args.size() == 1) {
       std::cout << "zomp-script " << zomp::gameVersion << '\n';
       return 0;
     }
     if (arg == "--clock") {
-      if (++i >= argc || !parseClock(argv[i], start)) return usage();
+      if (++i >= args.size() || !parseClock(args[i], start)) return usage();
     } else if (arg == "--record" || arg == "--replay") {
-      if (++i >= argc) return usage();
-      (arg == "--record" ? recordFile : replayFile) = argv[i];
+      if (++i >= args.size()) return usage();
+      (arg == "--record" ? recordFile : replayFile) = args[i];
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return usage();
     } else if (scriptFile.empty()) {
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     if (!replayFile.empty() && scriptFile.empty()) {
       // A replay alone: nothing to do after it.
     } else if (scriptFile.empty() || scriptFile == "-") {
-      text = readScriptStream(STDIN_FILENO, "the standard input");
+      text = readScriptStream(fileno(stdin), "the standard input");
     } else {
       text = readScriptFile(scriptFile);
     }
@@ -95,7 +97,7 @@ int main(int argc, char** argv) {
   if (!replayFile.empty()) {
     // The script's files are named from where it was started, not the replay's folder.
     for (Command& c : commands) {
-      if (!c.file.empty()) c.file = std::filesystem::absolute(c.file).string();
+      if (!c.file.empty()) c.file = zomp::nameOf(std::filesystem::absolute(zomp::pathOf(c.file)));
     }
     if (!zomp::replay::startReplay(replayFile, "zomp-script", recording, replayFolder)) return 2;
     start = zomp::replay::clockAtEnd(*recording) * 10;

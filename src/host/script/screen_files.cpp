@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frame/file_names.h"
 #include "frame/palette.h"
 
 namespace zomp::script {
@@ -23,7 +24,7 @@ void writeScreenPng(const Screen& screen, const std::string& file) {
 }
 
 void writeScreenDump(const Screen& screen, const std::string& file) {
-  std::ofstream out(file, std::ios::binary);
+  std::ofstream out(pathOf(file), std::ios::binary);
   out.write(reinterpret_cast<const char*>(screen.pixels.data()),
             static_cast<std::streamsize>(screen.pixels.size()));
   if (!out) throw std::runtime_error("cannot write " + file);

@@ -1,9 +1,12 @@
 #include "host/sdl/display_link.h"
 
 #include <SDL_syswm.h>
-#include <poll.h>
 
 #include <cerrno>
+// The connection to watch is the X server's; without X11 (on Windows) SDL's own wait serves.
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <poll.h>
+#endif
 
 namespace zomp::sdl {
 
@@ -39,8 +42,12 @@ bool DisplayLink::readAlready() const {
 
 bool DisplayLink::mayHaveNews() const {
   if (fd_ < 0 || readAlready()) return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
   pollfd watched{fd_, POLLIN, 0};
   return poll(&watched, 1, 0) != 0;
+#else
+  return true;
+#endif
 }
 
 void DisplayLink::waitUntil(std::chrono::steady_clock::time_point until) const {
@@ -62,13 +69,13 @@ void DisplayLink::waitUntil(std::chrono::steady_clock::time_point until) const {
   // What SDL asked of the server without waiting for an answer (a new title, say) must not
   // lie in Xlib's buffer while we sleep.
   if (display_) XFlush(static_cast<Display*>(display_));
-#endif
   if (readAlready()) return;
   const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
   const timespec timeout{static_cast<time_t>(nanoseconds / 1'000'000'000),
                          static_cast<long>(nanoseconds % 1'000'000'000)};
   pollfd watched{fd_, POLLIN, 0};
   ppoll(&watched, 1, &timeout, nullptr);  // a signal ends the sleep early; the caller looks
+#endif
 }
 
 std::optional<Size> DisplayLink::windowSize() const {

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "frame/file_names.h"
 #include "frame/host.h"
 #include "frame/kept_file.h"
+#include "frame/platform.h"
 #include "frame/whole_file.h"
 
 namespace zomp::sdl {
@@ -72,17 +74,15 @@ bool largeEnoughToKeep(Size size) {
 }
 
 std::filesystem::path settingsFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && *config == '/') return std::filesystem::path(config) / "zomp" / "window.conf";
-  const char* home = std::getenv("HOME");
-  if (home && *home == '/') return std::filesystem::path(home) / ".config/zomp/window.conf";
-  return {};
+  const std::filesystem::path folder = platform::settingsFolder();
+  if (folder.empty()) return {};
+  return folder / "zomp" / "window.conf";
 }
 
 LoadedSettings loadSettings(const std::filesystem::path& file) {
   if (file.empty()) return {};
   std::string why;
-  const std::optional<std::string> bytes = readWholeFile(file.string(), settingsCap, why);
+  const std::optional<std::string> bytes = readWholeFile(nameOf(file), settingsCap, why);
   if (bytes) return parse(*bytes);
   LoadedSettings loaded;
   if (missing(file)) return loaded;  // none yet
@@ -101,7 +101,7 @@ std::string saveSettings(const std::filesystem::path& file, const WindowSettings
   if (file.empty()) return "no settings folder is known (HOME is not set)";
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  if (error) return file.parent_path().string() + ": " + error.message();
+  if (error) return nameOf(file.parent_path()) + ": " + error.message();
   std::ostringstream text;
   text << "# The window of zomp; F11 and F10 change the first two, resizing the third.\n"
        << "fullscreen=" << (settings.fullscreen ? "yes" : "no") << '\n'
@@ -110,7 +110,7 @@ std::string saveSettings(const std::filesystem::path& file, const WindowSettings
   if (settings.windowSize && largeEnoughToKeep(*settings.windowSize)) {
     text << "window=" << settings.windowSize->width << 'x' << settings.windowSize->height << '\n';
   }
-  return writeKeptFile(file.string(), text.str());
+  return writeKeptFile(nameOf(file), text.str());
 }
 
 WindowedSize::WindowedSize(std::optional<Size> remembered, bool fullscreen, Size desktop)

@@ -1,0 +1,83 @@
+#pragma once
+// The operating system under the platform layer: the few calls whose POSIX and Windows forms
+// differ, for the file services, the signals and the hosts' start. frame/posix/ answers them
+// with POSIX calls, frame/windows/ with the Windows ones; the build takes one of the two
+// folders (src/CMakeLists.txt), so nothing above this header knows which system runs it.
+// Every name is UTF-8. Calls that return -1 leave the reason in errno, as POSIX calls do.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zomp::platform {
+
+enum class EntryKind { regular, directory, pipe, socket, device, other };
+
+struct FileStatus {
+  EntryKind kind = EntryKind::other;
+  std::uint64_t size = 0;
+  // What a replacement takes over from the file it replaces: the permission bits of the mode
+  // and the owner on POSIX; nothing on Windows, where a new file has the folder's rights.
+  unsigned permissions = 0;
+  unsigned owner = 0;
+  unsigned group = 0;
+};
+
+// 0 and the status of what a name leads to (through symbolic links), or -1.
+int statusOf(const std::string& name, FileStatus& status);
+// The same for the entry itself: a symbolic link is not followed.
+int entryStatusOf(const std::string& name, FileStatus& status);
+// The same for an open file.
+int statusOf(int fd, FileStatus& status);
+
+// Opens a file for reading (`forWriting` false) or writing, in binary, without ever waiting:
+// a named pipe does not wait for its other end, and no terminal becomes the program's.
+// readyFile then lets reads and writes wait as usual.
+int openWithoutWaiting(const std::string& name, bool forWriting);
+void readyFile(int fd);
+// Creates a new file for writing; an entry of that name, a link included, makes it fail.
+int createNewFile(const std::string& name);
+int removeFile(const std::string& name);
+int closeFile(int fd);
+
+// What read() and write() return: a count, 0 at the end of a file, or -1.
+long readSome(int fd, char* buffer, std::size_t size);
+long writeSome(int fd, const char* bytes, std::size_t size);
+long writeAt(int fd, const char* bytes, std::size_t size, std::uint64_t offset);
+// Takes the room for the bytes from `from` to `from + length` on the disk: 0, or the error
+// number, and then the file is as long as before.
+int reserveRoom(int fd, std::uint64_t from, std::uint64_t length);
+int cutFile(int fd, std::uint64_t size);
+// 0 once every byte written to the file is on the disk, or -1.
+int flushToDisk(int fd);
+// Gives the new file `fd` what `old` had (see FileStatus): 0, or -1.
+int takeOver(int fd, const FileStatus& old);
+// Gives `from` the name `to` in one step, replacing a file of that name, and flushes the
+// change to the disk: 0, or the error number.
+int replaceFile(const std::string& from, const std::string& to);
+
+// A C stream for an open file, in binary.
+std::FILE* streamOf(int fd, const char* mode);
+// Makes an open stream such as the standard input pass its bytes unchanged.
+void useBinaryMode(int fd);
+
+// Makes a fresh folder, for this user only, from `pattern`, whose last six characters are
+// XXXXXX and are replaced: true, or false with errno set.
+bool makeFreshFolder(std::string& pattern);
+// The system's temporary folder as the player set it, in words: "TMPDIR=/scratch", "/tmp".
+std::string temporaryFolderInWords();
+// Makes `to` show the file `from`: a symbolic link on POSIX; a copy on Windows, where making
+// links needs rights that a player does not have. Throws std::filesystem::filesystem_error.
+void showFileAs(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The folder of a player's settings: $XDG_CONFIG_HOME, else ~/.config; on Windows the
+// roaming application data (%APPDATA%). Empty when none is known.
+std::filesystem::path settingsFolder();
+
+// The command line's arguments after the program's name, in UTF-8.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+}  // namespace zomp::platform
