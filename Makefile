@@ -4,8 +4,8 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web fuzz soak \
-  soak-saves windows windows-test
+.PHONY: play test build art-sheet bench package clean web serve-web web-test bench-web fuzz \
+  fuzz-build soak soak-saves windows windows-test
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
@@ -106,14 +106,16 @@ windows-test: windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L windows
 
 # Fuzzing: every target of fuzz/ built with clang (libFuzzer, AddressSanitizer, UBSan) in its
-# own folder, each run for FUZZ_SECONDS; the figures land in $(FUZZ_BUILD)/robustness/.
+# own folder (`make fuzz-build` stops there), then all run side by side, each for FUZZ_SECONDS;
+# the figures land in $(FUZZ_BUILD)/robustness/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz:
+fuzz-build:
 	@scripts/install-deps ci
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DZOMP_FUZZ=ON \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zomp_fuzz
+fuzz: fuzz-build
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Long play: the random robot for GAMES games or SECONDS seconds, whichever ends first, and

@@ -17,29 +17,40 @@ TEST(HitRect, EveryEdgeIsOutside) {
   EXPECT_EQ(r.top, 300);
   EXPECT_EQ(r.right, 113);
   EXPECT_EQ(r.bottom, 340);
+  // Neighbours sharing an edge: a point on it belongs to neither.
+  const HitRect upper = rect(10, 100, 60, 150), lower = rect(10, 150, 60, 200),
+                right = rect(60, 100, 90, 150);
   const struct {
+    const char* what;
+    HitRect in;
     int x, y;
     bool hit;
   } points[] = {
-      {82, 320, false}, {83, 320, true},  {112, 320, true},   {113, 320, false},  {100, 300, false},
-      {100, 301, true}, {100, 339, true}, {100, 340, false},  {82, 300, false},   {113, 340, false},
-      {83, 301, true},  {112, 339, true}, {-100, 320, false}, {100, -320, false}, {320, 100, false},
+      {"left edge", r, 82, 320, false},
+      {"inside the left edge", r, 83, 320, true},
+      {"inside the right edge", r, 112, 320, true},
+      {"right edge", r, 113, 320, false},
+      {"top edge", r, 100, 300, false},
+      {"inside the top edge", r, 100, 301, true},
+      {"inside the bottom edge", r, 100, 339, true},
+      {"bottom edge", r, 100, 340, false},
+      {"top left corner", r, 82, 300, false},
+      {"bottom right corner", r, 113, 340, false},
+      {"inside the top left corner", r, 83, 301, true},
+      {"inside the bottom right corner", r, 112, 339, true},
+      {"far left", r, -100, 320, false},
+      {"far above", r, 100, -320, false},
+      {"x and y swapped", r, 320, 100, false},
+      {"the edge shared below, upper side", upper, 30, 150, false},
+      {"the edge shared below, lower side", lower, 30, 150, false},
+      {"a row above the shared edge", upper, 30, 149, true},
+      {"a row below the shared edge", lower, 30, 151, true},
+      {"the edge shared right, left side", upper, 60, 120, false},
+      {"the edge shared right, right side", right, 60, 120, false},
   };
   for (const auto& p : points) {
-    EXPECT_EQ(pointInRect(r, p.x, p.y), p.hit) << p.x << "," << p.y;
+    EXPECT_EQ(pointInRect(p.in, p.x, p.y), p.hit) << p.what << ": " << p.x << "," << p.y;
   }
-}
-
-TEST(HitRect, NeighboursSharingAnEdgeBothMissIt) {
-  const HitRect upper = rect(10, 100, 60, 150);
-  const HitRect lower = rect(10, 150, 60, 200);
-  const HitRect right = rect(60, 100, 90, 150);
-  EXPECT_FALSE(pointInRect(upper, 30, 150));
-  EXPECT_FALSE(pointInRect(lower, 30, 150));
-  EXPECT_TRUE(pointInRect(upper, 30, 149));
-  EXPECT_TRUE(pointInRect(lower, 30, 151));
-  EXPECT_FALSE(pointInRect(upper, 60, 120));
-  EXPECT_FALSE(pointInRect(right, 60, 120));
 }
 
 TEST(HitRect, NarrowOrTurnedRectanglesHoldNoPoint) {

@@ -1,11 +1,13 @@
-// The window records a game played by the pointer and the keyboard; the scripted machine
-// replays the file and ends where the window ended; the window plays it back at its pace.
+// The window records a game played by the pointer and the keyboard (once for the tests that
+// replay it); the scripted machine replays the file and ends where the window ended; the
+// window plays it back at its pace.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <fstream>
 
+#include "game/board_geometry.h"
 #include "host/common/arrow_cursor.h"
 #include "host/replay/digest.h"
 #include "host/replay/recording.h"
@@ -17,11 +19,19 @@
 namespace zomp::testing {
 namespace {
 
+// A square round the lamp by the beat counter, which the game toggles every half second of its
+// own clock.
+constexpr int lampRight = lampX + 22, lampBottom = lampY + 22;
+
 class WindowReplay : public WindowPlay {
  protected:
   void SetUp() override {
     WindowPlay::SetUp();
     if (IsSkipped()) return;
+    writeBobsTable();
+  }
+
+  void writeBobsTable() const {
     std::ofstream out(table(), std::ios::binary);
     for (int place = 0; place < 10; ++place) out << "bob\r\n100\r\n";
   }
@@ -65,33 +75,153 @@ class WindowReplay : public WindowPlay {
     return display.run("xdotool getwindowname " + view.window + " 2>/dev/null");
   }
 
-  // Title, start, a few turns of the wheels, a store released, Space; then ended by a signal
-  // in the middle of play.
+  // True when nothing on the window changes from `shot` for the whole span.
+  bool stillFor(const GameView& view, const Screenshot& shot, milliseconds span) {
+    return !eventually(
+        [&] { return view.changedPixels(shot, display.screenshot(view), 0, 0, 640, 480) > 0; },
+        span);
+  }
+
+  static bool lampToggled(const GameView& view, const Screenshot& before, const Screenshot& now) {
+    return view.changedPixels(before, now, lampX, lampY, lampRight, lampBottom) > 40;
+  }
+
+  // Waits while the game plays on for `count` toggles of its lamp: by then it has taken what
+  // was clicked or typed before.
+  bool beats(const GameView& view, int count) {
+    Screenshot last = display.screenshot(view);
+    for (int beat = 0; beat < count; ++beat) {
+      if (!eventually([&] {
+            Screenshot now = display.screenshot(view);
+            if (!lampToggled(view, last, now)) return false;
+            last = std::move(now);
+            return true;
+          })) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Pixels of a wheel that changed outside the places of its balls in the upright pose: the
+  // wheel's own picture, which differs only while it turns.
+  static int spokesChanged(const GameView& view, const Screenshot& before, const Screenshot& now,
+                           int column) {
+    const int left = wheelLeftX(column);
+    int changed =
+        view.changedPixels(before, now, left, wheelTop, left + wheelSize, wheelTop + wheelSize);
+    for (const SlotPosition& slot : slotPositions[uprightPose]) {
+      changed -= view.changedPixels(before, now, left + slot.dx, slot.y, left + slot.dx + ballSize,
+                                    slot.y + ballSize);
+    }
+    return changed;
+  }
+
+  // A ball lights most of its place in a wheel slot; under it the wheel is black.
+  static bool ballIn(const GameView& view, const Screenshot& shot, int column, int slot) {
+    const int left = wheelLeftX(column) + slotPositions[uprightPose][slot].dx;
+    const int top = slotPositions[uprightPose][slot].y;
+    return view.litPixels(shot, left, top, left + ballSize, top + ballSize) >= 100;
+  }
+
+  // Turns a wheel with a click of `button` on it, and waits until the turn has shown and the
+  // wheel stands upright again (no press is taken while a wheel turns); should every look miss
+  // the turn, until the lamp has toggled twice, long after its end.
+  bool turn(const GameView& view, int column, int button) {
+    const int x = wheelLeftX(column) + wheelSize / 2, y = wheelTop + wheelSize / 2;
+    // The arrow rests on the wheel before the first look, so that only the turn changes it.
+    display.move(view, x, y);
+    Screenshot before;
+    if (!eventually([&] {
+          before = display.screenshot(view);
+          return arrowBodyShown(view, before, x, y) == arrowBodySize();
+        })) {
+      return false;
+    }
+    display.clickHere(button);
+    Screenshot lamp = before;
+    bool turning = false;
+    int toggles = 0;
+    return eventually([&] {
+      Screenshot now = display.screenshot(view);
+      const int spokes = spokesChanged(view, before, now, column);
+      if (spokes > 400) turning = true;
+      if (turning && spokes <= 20) return true;
+      if (lampToggled(view, lamp, now)) {
+        ++toggles;
+        lamp = std::move(now);
+      }
+      return toggles >= 2;
+    });
+  }
+
+  // Title, start, a few turns of the wheels once the first drop has put a ball in each, a
+  // store released, Space; then ended by a signal in the middle of play. Each step waits for
+  // the game to have taken the one before.
   void playAndRecord() {
     GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
                      {"--record", "game.zrp"});
     const GameView view = waitForTitle(game);
     ASSERT_FALSE(HasFailure()) << "the title is not shown";
-    display.click(view, 375, 285);
-    usleepFor(milliseconds(2500));
-    const int turns[][3] = {{1, 240, 240}, {3, 320, 240}, {1, 400, 240}, {1, 240, 240},
-                            {3, 240, 240}, {1, 320, 240}, {3, 400, 240}};
-    for (const auto& [button, x, y] : turns) {
-      display.click(view, x, y, button);
-      usleepFor(milliseconds(350));
+    clickStart(game, view);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(eventually([&] {
+      const Screenshot shot = display.screenshot(view);
+      return ballIn(view, shot, 0, 0) && ballIn(view, shot, 1, 0) && ballIn(view, shot, 2, 0);
+    })) << "no drop brings balls to the wheels";
+    const int turns[][2] = {{1, 0}, {3, 1}, {1, 2}, {1, 0}, {3, 0}, {1, 1}, {3, 2}};
+    for (const auto& [button, column] : turns) {
+      ASSERT_TRUE(turn(view, column, button)) << "wheel " << column << " does not turn";
     }
     display.click(view, 170, 240);
-    usleepFor(milliseconds(300));
+    ASSERT_TRUE(beats(view, 1));
     display.key("space");
-    usleepFor(milliseconds(700));
+    ASSERT_TRUE(beats(view, 2));
     game.signal(SIGTERM);
     ASSERT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   }
 };
 
-TEST_F(WindowReplay, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen) {
-  playAndRecord();
-  if (HasFatalFailure()) return;
+// A game played in the window and recorded once for the suite, before its first test; each
+// test finds the recording in its own folder as game.zrp.
+class RecordedWindowGame : public WindowReplay {
+ protected:
+  static void SetUpTestSuite();
+
+  void SetUp() override {
+    WindowReplay::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_FALSE(recording().empty()) << "the suite's game was not recorded";
+    std::ofstream(folder.path() / "game.zrp", std::ios::binary) << recording();
+  }
+
+  static std::string& recording() {
+    static std::string bytes;
+    return bytes;
+  }
+};
+
+// The suite's player: the fixture's own steps on a server and in a folder of its own.
+class SuitePlayer final : public WindowReplay {
+ public:
+  // The recording, or nothing when no X server could be started or the game failed.
+  std::string record() {
+    if (!display.started()) return {};
+    folder.copyGameData();
+    writeBobsTable();
+    playAndRecord();
+    return HasFailure() ? std::string() : fileBytes(folder.path() / "game.zrp");
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+void RecordedWindowGame::SetUpTestSuite() {
+  recording() = SuitePlayer().record();
+}
+
+TEST_F(RecordedWindowGame, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen) {
   const replay::Recording recorded = replay::readRecording("game.zrp");
   ASSERT_EQ(recorded.footer.end, replay::End::asked);
   ASSERT_FALSE(recorded.footer.state.empty());
@@ -108,9 +238,7 @@ TEST_F(WindowReplay, TheScriptedMachineReplaysAWindowGameToItsLastStateAndScreen
   EXPECT_EQ(replay::fnv1a(fileBytes("replayed.dump")), recorded.footer.screen);
 }
 
-TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
-  playAndRecord();
-  if (HasFatalFailure()) return;
+TEST_F(RecordedWindowGame, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   const std::string ownTable = writeOtherTable();
   GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
                    {"--replay", "game.zrp"});
@@ -118,11 +246,14 @@ TEST_F(WindowReplay, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   ASSERT_TRUE(view) << game.standardError();
   EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))
       << title(*view);
+  // Paused on the board, where the lamp would blink twice in the span.
+  EXPECT_TRUE(eventually([&] { return litOutsideLogo(*view, display.screenshot(*view)) > 1000; }))
+      << "the replay does not reach the board";
   display.key("space");
   EXPECT_TRUE(eventually([&] { return title(*view).find("paused") != std::string::npos; }));
+  EXPECT_TRUE(settled(*view, 0, 0, 640, 480));
   const Screenshot paused = display.screenshot(*view);
-  usleepFor(milliseconds(1200));  // the lamp would have blinked twice
-  EXPECT_EQ(view->changedPixels(paused, display.screenshot(*view), 0, 0, 640, 480), 0);
+  EXPECT_TRUE(stillFor(*view, paused, milliseconds(1200))) << "the paused replay goes on";
   display.key("space");
   // Halved down to a quarter and no further, then doubled up to sixteen times and no further.
   for (int i = 0; i < 3; ++i) display.key("minus");

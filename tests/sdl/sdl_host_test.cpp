@@ -3,10 +3,14 @@
 // keyboard and the mouse.
 #include "host/sdl/sdl_host.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -72,9 +76,8 @@ class HostEvents : public ::testing::Test {
   }
   void TearDown() override { setForcedEndTask(nullptr); }
 
+  // Every question looks at SDL's queue, so the next one takes these.
   void send(const std::vector<SDL_Event>& events) {
-    // Questions close together share one look at the events: let the next one look.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (SDL_Event event : events) SDL_PushEvent(&event);
   }
 
@@ -152,6 +155,38 @@ TEST_F(HostEvents, ClosingTheWindowRunsTheForcedEndTaskAndEndsWithZero) {
   EXPECT_EQ(saves, 1);
 }
 
+// The sleeps of the host on the display connection, counted by ppoll below on their way to
+// the C library: every sleep begun, and those that ran out with no news.
+std::atomic<int> sleeps{0};
+std::atomic<int> sleepsRunOut{0};
+
+}  // namespace
+}  // namespace zomp::sdl
+
+// The host sleeps on an X connection in ppoll alone (display_link.cpp); SDL and Xlib wait with
+// poll. This definition stands in for the C library's in the whole test program.
+extern "C" int ppoll(pollfd* fds, nfds_t count, const timespec* timeout, const sigset_t* mask) {
+  using Ppoll = int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*);
+  static const auto next = reinterpret_cast<Ppoll>(dlsym(RTLD_NEXT, "ppoll"));
+  ++zomp::sdl::sleeps;
+  const int ready = next(fds, count, timeout, mask);
+  if (ready == 0) ++zomp::sdl::sleepsRunOut;
+  return ready;
+}
+
+namespace zomp::sdl {
+namespace {
+
+// The machine with a clock the test may hold: while it is held, only the test brings a new
+// hundredth.
+class ClockHeldHost : public SdlHost {
+ public:
+  int hundredthsSinceMidnight() override {
+    return held ? *held : SdlHost::hundredthsSinceMidnight();
+  }
+  std::optional<int> held;
+};
+
 // The same machine in a window on a virtual X server, where a question with nothing new to
 // tell sleeps on the display connection until the clock's next hundredth.
 class HostOnX : public ::testing::Test {
@@ -163,38 +198,50 @@ class HostOnX : public ::testing::Test {
     unsetenv("WAYLAND_DISPLAY");
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     ASSERT_EQ(machine.startGraphics(), "");
-    // The window's own news (mapped, exposed, focused) is taken first.
-    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (std::chrono::steady_clock::now() < settled) machine.readMouse();
+    // The window's own news (mapped, exposed, focused) is taken first: questions until one
+    // sleeps out its stretch with nothing new.
+    const int ranOut = sleepsRunOut;
+    for (int question = 0; question < 2'000 && sleepsRunOut == ranOut; ++question) {
+      machine.readMouse();
+    }
+    ASSERT_GT(sleepsRunOut, ranOut) << "the window's news does not end";
+  }
+
+  // Questions with nothing new sleep: one of the next few does (the display may still have
+  // had something to tell the first).
+  bool sleepsSoon() {
+    const int before = sleeps;
+    for (int question = 0; question < 50 && sleeps == before; ++question) machine.readMouse();
+    return sleeps > before;
   }
 
   testing::VirtualDisplay display;
   testing::TempDir config;
-  SdlHost machine;
+  ClockHeldHost machine;
 };
 
 TEST_F(HostOnX, TheQuestionsOfAFreshPressDoNotSleepThroughTheRestOfTheHundredth) {
   // After the button query that brings a press comes the position read, and the game starts
   // a turn with the clock it reads then: that read must not sleep, or the turn runs a
-  // hundredth late. (An attempt that a busy machine stretches over a hundredth proves
-  // nothing.)
-  int keptTheHundredth = 0;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const int before = machine.hundredthsSinceMidnight();
-    while (machine.hundredthsSinceMidnight() == before) {
-    }
-    const int hundredth = machine.hundredthsSinceMidnight();
-    machine.readMouse();  // a new hundredth's first question stays awake
+  // hundredth late. The clock is held, so that no new hundredth keeps the read awake.
+  const int start = machine.hundredthsSinceMidnight();
+  for (int hundredth = start + 1; hundredth <= start + 3; ++hundredth) {
+    machine.held = hundredth;
+    int before = sleeps;
+    machine.readMouse();
+    EXPECT_EQ(sleeps - before, 0) << "a new hundredth's first question slept";
     for (SDL_Event event : {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10),
                             button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10)}) {
       SDL_PushEvent(&event);
     }
+    before = sleeps;
     EXPECT_EQ(machine.readMouse().buttons, 1);  // the button query
     EXPECT_EQ(machine.readMouse().buttons, 1);  // the position read
-    keptTheHundredth += machine.hundredthsSinceMidnight() == hundredth;
+    EXPECT_EQ(sleeps - before, 0) << "the questions of a fresh press slept";
+    // Once both have seen it, the press keeps nobody awake.
     EXPECT_EQ(machine.readMouse().buttons, 0);
+    EXPECT_TRUE(sleepsSoon()) << "questions with nothing new do not sleep";
   }
-  EXPECT_GT(keptTheHundredth, 0);
 }
 
 // The colour the window shows for a screen pixel, read from the window's own pixels.

@@ -29,6 +29,12 @@ class WindowGlass : public WindowPlay {
                 std::to_string(height));
   }
 
+  // Waits until the settings file holds the line: each press of a window key is kept at
+  // once, so the file tells when the game has taken it.
+  bool kept(const std::string& line) {
+    return eventually([&] { return fileBytes(settings()).find(line) != std::string::npos; });
+  }
+
   // Waits until the window has the size and the title is shown again in it.
   GameView waitForSize(int width, int height, common::ScaleMode mode) {
     std::optional<GameView> view;
@@ -65,9 +71,13 @@ TEST_F(WindowGlass, FullScreenRefusedByABareServerLeavesThePictureWholeAndClicks
   GameProcess game(folder.path(), windowEnvironment(display, config()));
   const GameView view = waitForTitle(game);
   if (HasFailure()) return;
-  for (const char* key : {"F11", "alt+Return"}) {
-    display.key(key);
-    usleepFor(milliseconds(500));
+  const struct {
+    const char* key;
+    const char* line;
+  } presses[] = {{"F11", "fullscreen=yes\n"}, {"alt+Return", "fullscreen=no\n"}};
+  for (const auto& press : presses) {
+    display.key(press.key);
+    ASSERT_TRUE(kept(press.line)) << press.key << " is not taken: " << game.standardError();
     // No window manager grants full screen here: the window keeps its size, and the
     // picture must stay laid out in it.
     const std::optional<GameView> now = display.findGameWindow();
@@ -84,10 +94,6 @@ TEST_F(WindowGlass, FullScreenAndBackOnABareServerKeepTheWindowsOwnSizeForTheNex
     const GameView view = waitForTitle(game);
     if (HasFailure()) return;
     ASSERT_EQ(view.width, 1280);
-    // Each press is kept at once: the file tells when the game has taken it.
-    const auto kept = [&](const char* line) {
-      return eventually([&] { return fileBytes(settings()).find(line) != std::string::npos; });
-    };
     display.key("F11");
     ASSERT_TRUE(kept("fullscreen=yes\n")) << game.standardError();
     display.key("F11");
@@ -116,7 +122,7 @@ TEST_F(WindowGlass, SmoothScalingAndTheWindowSizeFillTheWindowAndComeBackAfterAR
     const GameView crisp = waitForSize(1000, 750, common::ScaleMode::crisp);
     expectTitleLaidOut(crisp);  // once, with wide bars
     display.key("F10");
-    usleepFor(milliseconds(300));
+    ASSERT_TRUE(kept("scaling=smooth\n")) << game.standardError();
     const GameView smooth = waitForSize(1000, 750, common::ScaleMode::smooth);
     EXPECT_EQ(smooth.rect.width, 1000);
     expectTitleLaidOut(smooth);

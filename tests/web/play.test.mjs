@@ -103,6 +103,35 @@ async function settled(page, region = whole) {
   });
 }
 
+// The canvas's own pixels in a region, whatever size the page shows it at: how many are lit,
+// and a digest of them all.
+function canvasRegion(page, region) {
+  return page.evaluate(([left, top, right, bottom]) => {
+    const context = document.getElementById('screen').getContext('2d');
+    const data = context.getImageData(left, top, right - left, bottom - top).data;
+    let lit = 0, digest = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] || data[i + 1] || data[i + 2]) ++lit;
+      digest = (Math.imul(digest, 31) + (data[i] << 16 | data[i + 1] << 8 | data[i + 2])) | 0;
+    }
+    return {lit, digest};
+  }, region);
+}
+
+// Waits until the title's logo is drawn on the canvas and has stopped changing, read from the
+// canvas itself whatever size the page shows it at: a click that comes before the title
+// waits for it is no click.
+async function titleStandsStill(page, what) {
+  let last = null;
+  await eventually(what, async () => {
+    await new Promise(resolve => setTimeout(resolve, 150));
+    const now = await canvasRegion(page, logo);
+    const still = last !== null && now.lit > 10_000 && now.digest === last.digest;
+    last = now;
+    return still;
+  });
+}
+
 async function click(page, [x, y], button = 'left') {
   const box = await page.locator('#screen').boundingBox();
   const at = [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
@@ -289,7 +318,7 @@ test('the canvas takes whole factors where they fit, and clicks land on the same
     assert.equal(canvas.x, Math.round(canvas.x), what);
     assert.equal(canvas.y, Math.round(canvas.y), what);
     // The start button, clicked where the scaled picture shows it, starts the game.
-    await new Promise(resolve => setTimeout(resolve, 1500));
+    await titleStandsStill(page, `the title is drawn (${what})`);
     const title = await page.evaluate(() => document.getElementById('screen').style.cursor);
     await click(page, startButton);
     await eventually(`the board is drawn (${what})`, async () => {
