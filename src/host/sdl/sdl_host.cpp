@@ -127,15 +127,24 @@ std::string SdlHost::openWindow() {
   // OpenGL instead (Mesa's software rasteriser where there is no GPU) every present would
   // cost the whole window. The environment variable of the same name still overrides this.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  video_ = std::make_unique<VideoSubsystem>();
-  if (!video_->ok()) {
-    const std::string problem = std::string("no display could be opened: ") + SDL_GetError();
+  // A display named in DISPLAY that does not answer yet (a server still starting, a desktop
+  // under load) is asked again a few times before the game gives up on it.
+  const char* display = std::getenv("DISPLAY");
+  const int attempts = display && *display ? 5 : 1;
+  for (int attempt = 1;; ++attempt) {
+    video_ = std::make_unique<VideoSubsystem>();
+    if (!video_->ok()) {
+      const std::string problem = std::string("no display could be opened: ") + SDL_GetError();
+      video_.reset();
+      return problem;
+    }
+    if (!invisibleDriverNotAskedFor(SDL_GetCurrentVideoDriver())) break;
     video_.reset();
-    return problem;
-  }
-  if (invisibleDriverNotAskedFor(SDL_GetCurrentVideoDriver())) {
-    video_.reset();
-    return "no display was found (set DISPLAY or WAYLAND_DISPLAY, or start the game on a desktop)";
+    if (attempt == attempts) {
+      return "no display was found (set DISPLAY or WAYLAND_DISPLAY, or start the game on a "
+             "desktop)";
+    }
+    SDL_Delay(200);
   }
 
   settingsFile_ = settingsFile();
