@@ -56,33 +56,38 @@ clean:
 	rm -rf $(WEB_BUILD)
 
 # The game on a web page: $(WEB_BUILD)/ gets index.html, zomp.js, zomp.wasm and zomp.data (the
-# pictures, drawn by the native art generator). Debian's em++ finds its Node modules through
-# NODE_PATH.
+# pictures, drawn by the native art generator), the app manifest with its icons (drawn there
+# too) and the service worker that keeps the page for offline play. Debian's em++ finds its
+# Node modules through NODE_PATH.
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8000
 EM_ENV = NODE_PATH=/usr/share/nodejs
 web:
 	@scripts/install-deps web
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target game_data zomp-script
+	cmake --build $(BUILD) -j $(JOBS) --target game_data zomp-script web_icons
 	$(EM_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DZOMP_WEB_PICTURES=$(abspath $(BUILD))/game -DZOMP_WEB_SITE=$(abspath $(WEB_BUILD)) \
-	  -DZOMP_WEB_SCRIPT=$(abspath $(BUILD))/game/zomp-script
+	  -DZOMP_WEB_SCRIPT=$(abspath $(BUILD))/game/zomp-script \
+	  -DZOMP_WEB_ICONS=$(abspath $(BUILD))/web-icons
 	$(EM_ENV) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
 
 serve-web: web
 	@echo "the game: http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
 
-# The page's size (raw and gzipped) and its time to the title, as a table.
+# The page's size (raw and gzipped), its time to the title, and the renderer's CPU on each still
+# screen beside an empty requestAnimationFrame loop, as tables.
 bench-web: web
 	cd tests/web && npm ci --no-audit --no-fund > /dev/null || echo "bench-web: no playwright-core"
 	node tests/web/bench.mjs $(WEB_BUILD)
 
-# The page played in headless Chromium through playwright-core (from npm, into tests/web).
+# The page played in headless Chromium through playwright-core (from npm, into tests/web): with
+# the mouse and keyboard on a desktop, by touch on a phone in both orientations, offline, and
+# hidden or frozen; the files run side by side.
 web-test: web
 	cd tests/web && npm ci --no-audit --no-fund || echo "web-test: playwright-core could not be installed"
-	ctest --test-dir $(WEB_BUILD)/cmake --output-on-failure
+	ctest --test-dir $(WEB_BUILD)/cmake --output-on-failure -j $(JOBS)
 
 # The game for Windows, cross-built with mingw-w64 into $(WINDOWS_BUILD)/: SDL2 from Debian's
 # source package, the pictures and icons that the native build draws, and

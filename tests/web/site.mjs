@@ -1,8 +1,9 @@
 // What the browser tests share: the page served from the build folder on 127.0.0.1, and
 // Debian's Chromium started headless through playwright-core.
-import {execFileSync} from 'node:child_process';
-import {createReadStream, existsSync, statSync} from 'node:fs';
+import {execFileSync, spawn} from 'node:child_process';
+import {createReadStream, existsSync, mkdtempSync, rmSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 
 const types = {
@@ -10,7 +11,15 @@ const types = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
+
+const switches = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+  ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+];
 
 // Serves the files of `folder` (and nothing outside it) until close(); resolves to its URL.
 export function serve(folder) {
@@ -54,14 +63,37 @@ export async function browserTools() {
     return {missing: 'playwright-core is not installed (npm ci in tests/web)'};
   }
   return {
-    launch: () => playwright.chromium.launch({
-      executablePath,
-      headless: true,
-      args: [
-        '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync',
-        ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
-      ],
-    }),
+    launch: () => playwright.chromium.launch({executablePath, headless: true, args: switches}),
+    // A browser whose pages can be hidden and frozen: one that playwright-core finds running and
+    // leaves as it is (it otherwise keeps every page shown, which Chromium never freezes).
+    launchFreezable: async () => {
+      const profile = mkdtempSync(path.join(os.tmpdir(), 'zomp-chromium-'));
+      const chromium = spawn(executablePath, [
+        '--headless', '--remote-debugging-port=0', `--user-data-dir=${profile}`, ...switches,
+        'about:blank',
+      ], {stdio: ['ignore', 'ignore', 'pipe'], detached: true});  // its own process group
+      const endpoint = await new Promise((resolve, reject) => {
+        let said = '';
+        chromium.stderr.on('data', data => {
+          said += data;
+          const found = said.match(/DevTools listening on (ws:\S+)/);
+          if (found) resolve(found[1]);
+        });
+        chromium.on('exit', () => reject(new Error(`chromium ended: ${said}`)));
+      });
+      const browser = await playwright.chromium.connectOverCDP(endpoint, {noDefaults: true});
+      return {
+        browser,
+        close: async () => {
+          const ended = new Promise(resolve => chromium.once('exit', resolve));
+          await browser.close().catch(() => {});
+          // The browser and the helper processes it started, all of this group.
+          if (chromium.exitCode === null) process.kill(-chromium.pid, 'SIGTERM');
+          await ended;
+          chromium.stderr.destroy();
+          rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+        },
+      };
+    },
   };
 }

@@ -86,4 +86,14 @@ Icon makeIcon(int size) {
   return icon;
 }
 
+Icon makeFullBleedIcon(int size) {
+  // Launchers keep at least the middle circle of 80 % of the side; the plate's rounded corners
+  // stay inside it at this share of the side.
+  const int inner = static_cast<int>(std::lround(size * 0.62));
+  const Icon icon = makeIcon(inner);
+  Icon bleed{Canvas(size, size), Canvas(size, size, 1)};
+  bleed.colours.blit(icon.colours, (size - inner) / 2, (size - inner) / 2);
+  return bleed;
+}
+
 }  // namespace zomp::art

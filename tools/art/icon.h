@@ -12,4 +12,8 @@ struct Icon {
 
 Icon makeIcon(int size);
 
+// The same icon for launchers that cut their own shape out of it (a circle, a squircle): opaque
+// to the edges, the plate's colour around a smaller icon that keeps clear of any such cut.
+Icon makeFullBleedIcon(int size);
+
 }  // namespace zomp::art

@@ -4,8 +4,8 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "frame/cp866.h"
@@ -19,40 +19,29 @@ namespace {
 constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 // However busy the program is, the browser gets a turn this often: it draws a frame then.
 constexpr double longestTurnMs = 16;
-constexpr const char* stage = "#stage";
+// Drawing that goes on reaches the canvas at most this often, and at once when it stops.
+constexpr double framePeriodMs = 16;
+// A sleep that ends this much later than asked for was not the program's own: the browser
+// stopped the page (frozen, or the machine asleep) without a word, and the clock skips it.
+constexpr double stoppedPageMs = 1000;
+// A picture fills the stage with square pixels where a whole factor comes this close to
+// filling it; else it is scaled down smoothly from the next whole factor.
+constexpr double crispShare = 0.95;
+// What a tap gives where the game waits for a key: the key that also ends a name.
+constexpr std::uint8_t tapKey = 13;
+// A browser's turn costs a page far more than the window's costs the desktop: while the player
+// has left the page alone this long, the program wakes less often where that shows least.
+constexpr double livelyMs = 1000;
+// Then the board looks at the clock every fifth hundredth (its lamp and its falling balls are
+// a few hundredths late at most, and never drift: each deadline follows the one before) ...
+constexpr long long idleClockHundredths = 5;
+// ... and the name's blinking cursor comes to the screen in steps of this many milliseconds.
+constexpr int idleBlinkMs = 200;
 
-int buttonBit(unsigned short domButton) {
-  switch (domButton) {
-    case 0: return 1;
-    case 2: return 2;
-    case 1: return 4;
-    default: return 0;
-  }
-}
-
-WebHost& self(void* userData) {
-  return *static_cast<WebHost*>(userData);
-}
-
-EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
-  self(userData).mouseMoved(event->clientX, event->clientY);
-  return EM_FALSE;
-}
-
-EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
-  WebHost& machine = self(userData);
-  machine.mouseMoved(event->clientX, event->clientY);
-  if (const int bit = buttonBit(event->button)) machine.buttonPressed(bit);
-  return EM_TRUE;  // no text selection, no focus moved, no middle-button scrolling
-}
-
-EM_BOOL onMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
-  if (const int bit = buttonBit(event->button)) self(userData).buttonReleased(bit);
-  return EM_FALSE;
-}
+WebHost* theHost = nullptr;  // the one the page's events go to
 
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* userData) {
-  self(userData).allButtonsReleased();
+  static_cast<WebHost*>(userData)->allButtonsReleased();
   return EM_FALSE;
 }
 
@@ -61,27 +50,25 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
              event->ctrlKey != 0, event->metaKey != 0, false};
   // The layout's third level shows as Ctrl and Alt together on some systems.
   key.altGraph = key.ctrl && key.alt;
-  return self(userData).keyPressed(key, event->repeat != 0) ? EM_TRUE : EM_FALSE;
-}
-
-EM_BOOL onResize(int, const EmscriptenUiEvent*, void* userData) {
-  self(userData).layoutChanged();
-  return EM_FALSE;
+  return static_cast<WebHost*>(userData)->keyPressed(key, event->repeat != 0) ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL onFullscreenChange(int, const EmscriptenFullscreenChangeEvent*, void* userData) {
-  self(userData).layoutChanged();
+  static_cast<WebHost*>(userData)->layoutChanged();
   return EM_FALSE;
 }
 
 struct StageBox {
   double width = 0, height = 0, pixelRatio = 1, left = 0, top = 0;
+  bool fill = false;
 };
 
 StageBox stageBox() {
   StageBox box;
-  zomp_web_stage(&box.width, &box.height, &box.pixelRatio, &box.left, &box.top);
+  int fill = 0;
+  zomp_web_stage(&box.width, &box.height, &box.pixelRatio, &box.left, &box.top, &fill);
   if (!(box.pixelRatio > 0)) box.pixelRatio = 1;
+  box.fill = fill != 0;
   return box;
 }
 
@@ -95,26 +82,79 @@ std::array<std::uint8_t, 48> paletteBytes() {
   return bytes;
 }
 
+// Where two pictures of the screen differ, as rectangles (left, top, width, height): bands of
+// changed rows, each from its first to its last changed column, so that the name cursor's
+// step stays one pixel.
+std::vector<std::int32_t> changedAreas(const std::uint8_t* now, const std::uint8_t* before) {
+  std::vector<std::int32_t> areas;
+  int top = -1, left = 0, right = 0;
+  const auto close = [&](int bottom) {
+    if (top >= 0) areas.insert(areas.end(), {left, top, right - left, bottom - top});
+    top = -1;
+  };
+  for (int y = 0; y < screenHeight; ++y) {
+    const std::uint8_t* a = now + std::size_t(y) * screenWidth;
+    const std::uint8_t* b = before + std::size_t(y) * screenWidth;
+    if (std::memcmp(a, b, screenWidth) == 0) {
+      close(y);
+      continue;
+    }
+    int first = 0, last = screenWidth;
+    while (a[first] == b[first]) ++first;
+    while (a[last - 1] == b[last - 1]) --last;
+    if (top < 0) {
+      top = y;
+      left = first;
+      right = last;
+    } else {
+      left = std::min(left, first);
+      right = std::max(right, last);
+    }
+  }
+  close(screenHeight);
+  return areas;
+}
+
+std::string utf8Of(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
 }  // namespace
 
 WebHost::WebHost()
     : clockAnchor_(emscripten_get_now()),
       anchorMilliseconds_(std::llround(zomp_web_local_milliseconds())) {
+  theHost = this;
   lastYield_ = clockAnchor_;
   const auto window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-  emscripten_set_mousedown_callback(stage, this, false, onMouseDown);
-  emscripten_set_mousemove_callback(window, this, false, onMouseMove);
-  emscripten_set_mouseup_callback(window, this, false, onMouseUp);
   emscripten_set_blur_callback(window, this, false, onBlur);
   emscripten_set_keydown_callback(window, this, false, onKeyDown);
-  emscripten_set_resize_callback(window, this, false, onResize);
   emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false,
                                            onFullscreenChange);
+  zomp_web_listen();  // the pointer, the touch bar, the name field, the stage, the page's state
 }
 
 std::string WebHost::startGraphics() {
   static const auto palette = paletteBytes();
-  zomp_web_show_screen(screen.pixels.data(), &screen.version, palette.data());
+  zomp_web_show_screen(screen.pixels.data(), palette.data());
+  presented_.fill(0);  // the canvas starts black, colour 0 everywhere
+  presentedVersion_ = ~std::uint64_t{0};
   graphics_ = true;
   layOut();
   return {};
@@ -122,25 +162,39 @@ std::string WebHost::startGraphics() {
 
 void WebHost::stopGraphics() {
   if (!graphics_) return;
+  present();
   graphics_ = false;
   zomp_web_hide_screen();
 }
 
 void WebHost::layOut() {
+  layoutDue_ = false;
   const StageBox box = stageBox();
   const double ratio = box.pixelRatio;
   stage_ = {std::max(1, static_cast<int>(box.width)), std::max(1, static_cast<int>(box.height))};
-  // Whole factors are counted in the display's own pixels, so that they stay crisp, and the
-  // canvas starts on a whole display pixel of the window, wherever the stage starts.
+  // Factors are counted in the display's own pixels, so that they stay crisp, and the canvas
+  // starts on a whole display pixel of the window, wherever the stage starts.
   drawable_ = {std::max(1, static_cast<int>(std::lround(stage_.width * ratio))),
                std::max(1, static_cast<int>(std::lround(stage_.height * ratio)))};
   shiftX_ = (std::round(box.left * ratio) - box.left * ratio) / ratio;
   shiftY_ = (std::round(box.top * ratio) - box.top * ratio) / ratio;
-  const common::OutputRect rect = common::outputRect(drawable_);
+  // A desktop keeps the largest whole factor, a touch screen fills the stage: with a whole
+  // factor where one comes close to that, else smoothly from the next whole one down.
+  scaleMode_ = common::ScaleMode::crisp;
+  if (box.fill) {
+    const common::OutputRect filled = common::outputRect(drawable_, common::ScaleMode::smooth);
+    const int whole = filled.width / screenWidth;
+    if (whole < 1 || whole * screenWidth < crispShare * filled.width) {
+      scaleMode_ = common::ScaleMode::smooth;
+    }
+  }
+  const common::OutputRect rect = common::outputRect(drawable_, scaleMode_);
+  const bool smooth = scaleMode_ == common::ScaleMode::smooth;
+  const int factor = smooth ? std::max(1, (rect.width + screenWidth - 1) / screenWidth) : 1;
   const double cssX = double(stage_.width) / drawable_.width;
   const double cssY = double(stage_.height) / drawable_.height;
   zomp_web_place_canvas(rect.x * cssX + shiftX_, rect.y * cssY + shiftY_, rect.width * cssX,
-                        rect.height * cssY);
+                        rect.height * cssY, factor, smooth ? 1 : 0);
   // The game's arrow, as large as the screen's pixels (browsers take no larger cursor than 128).
   const int arrowScale = std::clamp(static_cast<int>(std::lround(rect.width * cssX / screenWidth)),
                                     1, 128 / common::arrowHeight);
@@ -162,29 +216,69 @@ void WebHost::layOut() {
     }
     zomp_web_set_arrow(rgba.data(), width, height);
   }
-  layoutDue_ = false;
 }
 
-void WebHost::mouseMoved(double pageX, double pageY) {
-  const StageBox box = stageBox();
-  mouseX_ = pageX - box.left - shiftX_;
-  mouseY_ = pageY - box.top - shiftY_;
+void WebHost::present() {
+  if (!graphics_ || screen.version == presentedVersion_) return;
+  const std::vector<std::int32_t> areas = changedAreas(screen.pixels.data(), presented_.data());
+  for (std::size_t i = 0; i < areas.size(); i += 4) {
+    const int left = areas[i], top = areas[i + 1], width = areas[i + 2], height = areas[i + 3];
+    for (int y = top; y < top + height; ++y) {
+      const std::size_t at = std::size_t(y) * screenWidth + left;
+      std::copy_n(screen.pixels.begin() + at, width, presented_.begin() + at);
+    }
+  }
+  if (!areas.empty()) zomp_web_present(areas.data(), static_cast<int>(areas.size() / 4));
+  presentedVersion_ = screen.version;
+  lastPresent_ = emscripten_get_now();
+}
+
+void WebHost::news() {
   news_ = true;
+  zomp_web_wake();
+}
+
+void WebHost::pointerMoved(double clientX, double clientY) {
+  lastInput_ = emscripten_get_now();
+  const StageBox box = stageBox();
+  mouseX_ = clientX - box.left - shiftX_;
+  mouseY_ = clientY - box.top - shiftY_;
+  news();
 }
 
 void WebHost::buttonPressed(int button) {
+  lastInput_ = emscripten_get_now();
   buttons_.press(button);
-  news_ = true;
+  news();
 }
 
 void WebHost::buttonReleased(int button) {
+  lastInput_ = emscripten_get_now();
   buttons_.release(button);
-  news_ = true;
+  news();
 }
 
 void WebHost::allButtonsReleased() {
   buttons_.releaseAll();
-  news_ = true;
+  if (tap_) tap_->lifted = true;
+  fingerButton_ = 0;
+  news();
+}
+
+void WebHost::tapped(double clientX, double clientY, int button) {
+  lastInput_ = emscripten_get_now();
+  tap_ = Tap{clientX, clientY, button, false};
+  news();
+}
+
+void WebHost::fingersLifted() {
+  lastInput_ = emscripten_get_now();
+  if (tap_) {
+    tap_->lifted = true;
+  } else if (fingerButton_) {
+    buttons_.release(std::exchange(fingerButton_, 0));
+  }
+  news();
 }
 
 bool WebHost::keyPressed(const DomKey& key, bool repeated) {
@@ -196,36 +290,133 @@ bool WebHost::keyPressed(const DomKey& key, bool repeated) {
       return true;
     case DomKeyDown::Kind::key:
       keys_.push(down.codes);
-      news_ = true;
+      lastInput_ = emscripten_get_now();
+      news();
       return true;
   }
   return false;
 }
 
+void WebHost::characterTyped(char32_t codePoint) {
+  lastInput_ = emscripten_get_now();
+  if (codePoint == U'\n' || codePoint == U'\r') {
+    keyPressed(DomKey{"Enter", "Enter"}, false);
+    return;
+  }
+  const std::string text = utf8Of(codePoint);
+  keyPressed(DomKey{text, ""}, false);
+}
+
+void WebHost::runningChanged(bool running) {
+  const double now = emscripten_get_now();
+  if (!running && !stillSince_) {
+    stillSince_ = now;
+  } else if (running && stillSince_) {
+    stillTotal_ += now - *stillSince_;
+    stillSince_.reset();
+  }
+  news();
+}
+
+void WebHost::layoutChanged() {
+  layoutDue_ = true;
+  news();
+}
+
 common::ScreenPoint WebHost::mouseOnScreen() const {
-  return common::screenPointAt(mouseX_, mouseY_, stage_, drawable_);
+  return common::screenPointAt(mouseX_, mouseY_, stage_, drawable_, scaleMode_);
 }
 
-void WebHost::yieldToBrowser() {
-  emscripten_sleep(0);
-  lastYield_ = emscripten_get_now();
+void WebHost::noteNameEntry() {
+  const bool typing = watch_.typesName();
+  if (typing == nameEntryShown_) return;
+  nameEntryShown_ = typing;
+  zomp_web_name_entry(typing ? 1 : 0);
 }
 
-void WebHost::afterQuestion() {
+void WebHost::settleTap() {
+  if (!tap_) return;
+  switch (watch_.tap()) {
+    case QuestionWatch::Tap::later: return;
+    case QuestionWatch::Tap::name: break;  // the name field has it
+    case QuestionWatch::Tap::key: tapKey_ = true; break;
+    case QuestionWatch::Tap::click: {
+      const Tap tap = *tap_;
+      pointerMoved(tap.x, tap.y);
+      buttons_.press(tap.button);
+      if (tap.lifted) {
+        buttons_.release(tap.button);  // held all the same until the game has read it
+      } else {
+        fingerButton_ = tap.button;
+      }
+      break;
+    }
+  }
+  tap_.reset();
+}
+
+bool WebHost::sleep(double milliseconds) {
+  const double start = emscripten_get_now();
+  const double stillBefore = stillTotal_;
+  const bool wasStill = stillSince_.has_value();
+  const bool woken = zomp_web_wait(milliseconds) != 0;
+  const double end = emscripten_get_now();
+  lastYield_ = end;
+  if (milliseconds >= 0 && !wasStill && !stillSince_ && stillTotal_ == stillBefore) {
+    const double late = end - start - milliseconds;
+    if (late > stoppedPageMs) stillTotal_ += late;
+  }
+  return woken;
+}
+
+bool WebHost::idle() const {
+  return emscripten_get_now() - lastInput_ >= livelyMs;
+}
+
+void WebHost::afterQuestion(bool answered) {
   if (layoutDue_ && graphics_) layOut();
   const bool drawn = screen.version != polledVersion_;
   polledVersion_ = screen.version;
-  const bool news = std::exchange(news_, false) || drawn;
-  if (!news || emscripten_get_now() - lastYield_ >= longestTurnMs) yieldToBrowser();
+  // A hundredth that began since the last question may have made deadlines due that the
+  // game tests elsewhere in its pass: it gets one more question's stretch awake to see them.
+  const double elapsed = clockNow() - clockAnchor_;
+  const long long milliseconds = anchorMilliseconds_ + std::llround(elapsed);
+  const int hundredth = static_cast<int>(milliseconds % dayMilliseconds / 10);
+  const bool newHundredth = hundredth != questionHundredth_;
+  questionHundredth_ = hundredth;
+  const bool news = std::exchange(news_, false);
+  if (answered || news || drawn || newHundredth || tap_ || buttons_.pressOwed()) {
+    if (emscripten_get_now() - lastYield_ >= longestTurnMs) {
+      present();
+      sleep(0);
+    }
+    return;
+  }
+  // Nothing the game can be told changes before the page has news, or before the clock's
+  // next hundredth if the game looks at the clock (the clock stands while the page does).
+  present();
+  double until = -1;
+  if (clockAsked_ && !stillSince_) {
+    const long long step = 10 * (idle() ? idleClockHundredths : 1);
+    until = double((milliseconds / step + 1) * step - anchorMilliseconds_) - elapsed;
+  }
+  clockAsked_ = false;
+  sleep(until);
 }
 
 bool WebHost::keyWaiting() {
-  afterQuestion();
-  return !keys_.empty();
+  settleTap();
+  afterQuestion(!keys_.empty() || tapKey_);
+  const bool waits = !keys_.empty() || tapKey_;
+  watch_.keyAnswered(waits);
+  noteNameEntry();
+  return waits;
 }
 
 std::uint8_t WebHost::takeKey() {
-  return keys_.take();
+  if (!keys_.empty()) return keys_.take();
+  if (std::exchange(tapKey_, false)) return tapKey;
+  return 0;
 }
 
 void WebHost::resetMouse() {
@@ -234,17 +425,30 @@ void WebHost::resetMouse() {
 }
 
 void WebHost::setCursorVisible(bool visible) {
+  watch_.cursorShown(visible);
+  if (!visible) tapKey_ = false;  // the screen that waited for it is gone
   zomp_web_show_cursor(visible ? 1 : 0);
+  noteNameEntry();
 }
 
 MouseState WebHost::readMouse() {
-  afterQuestion();
+  watch_.mouseRead();
+  tapKey_ = false;
+  noteNameEntry();
+  settleTap();
+  afterQuestion(buttons_.pressOwed());
   const common::ScreenPoint at = mouseOnScreen();
   return {buttons_.query(), at.x, at.y};
 }
 
+double WebHost::clockNow() const {
+  const double now = emscripten_get_now();
+  return now - stillTotal_ - (stillSince_ ? now - *stillSince_ : 0.0);
+}
+
 int WebHost::hundredthsSinceMidnight() {
-  const auto elapsed = std::llround(emscripten_get_now() - clockAnchor_);
+  clockAsked_ = true;
+  const auto elapsed = std::llround(clockNow() - clockAnchor_);
   return static_cast<int>((anchorMilliseconds_ + elapsed) % dayMilliseconds / 10);
 }
 
@@ -259,12 +463,29 @@ void WebHost::pictureRowDrawn(int pixels) {
 }
 
 void WebHost::delay(int milliseconds) {
+  watch_.paused();
+  if (watch_.typesName() && idle()) {
+    // The name cursor's steps, while nobody types, are paused for together: what they drew
+    // comes to the screen at once, and a key ends the pause.
+    blinkOwed_ += milliseconds;
+    if (blinkOwed_ < idleBlinkMs) return;
+    pause(std::exchange(blinkOwed_, 0), true);
+    return;
+  }
+  blinkOwed_ = 0;
+  pause(milliseconds, false);
+}
+
+void WebHost::pause(int milliseconds, bool endOnNews) {
+  // A pause of the program: what it drew before goes out, and the whole pause is slept.
   const double end = emscripten_get_now() + milliseconds;
   for (;;) {
-    const double left = end - emscripten_get_now();
+    if (layoutDue_ && graphics_) layOut();
+    const double now = emscripten_get_now();
+    const double left = end - now;
     if (left <= 0) return;
-    emscripten_sleep(static_cast<unsigned>(std::clamp(left, 0.0, 4.0)));
-    lastYield_ = emscripten_get_now();
+    if (left >= framePeriodMs || now - lastPresent_ >= framePeriodMs) present();
+    if (sleep(left) && endOnNews) return;  // news ends it early; else the rest is slept on
   }
 }
 
@@ -278,7 +499,11 @@ void WebHost::writeConsoleLine(std::string_view text) {
 
 void WebHost::readConsoleLine() {
   for (;;) {
-    afterQuestion();
+    afterQuestion(!keys_.empty());
+    if (tap_) {  // the lines wait for Enter, and a tap goes on as a key would
+      tap_.reset();
+      return;
+    }
     while (!keys_.empty()) {
       if (keys_.take() == 13) return;
     }
@@ -286,3 +511,48 @@ void WebHost::readConsoleLine() {
 }
 
 }  // namespace zomp::web
+
+// The page's events, as web_page.js hands them over.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_pointer(double clientX, double clientY) {
+  if (zomp::web::theHost) zomp::web::theHost->pointerMoved(clientX, clientY);
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_button(int button, int down) {
+  if (!zomp::web::theHost) return;
+  if (down) {
+    zomp::web::theHost->buttonPressed(button);
+  } else {
+    zomp::web::theHost->buttonReleased(button);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_tap(double clientX, double clientY, int button) {
+  if (zomp::web::theHost) zomp::web::theHost->tapped(clientX, clientY, button);
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_lift() {
+  if (zomp::web::theHost) zomp::web::theHost->fingersLifted();
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_bar_key(int which) {
+  static constexpr const char* names[] = {"Enter", "Escape", " ", "Backspace"};
+  if (!zomp::web::theHost || which < 0 || which > 3) return;
+  zomp::web::theHost->keyPressed(zomp::web::DomKey{names[which], ""}, false);
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_character(int codePoint) {
+  if (zomp::web::theHost && codePoint > 0) {
+    zomp::web::theHost->characterTyped(static_cast<char32_t>(codePoint));
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_running(int running) {
+  if (zomp::web::theHost) zomp::web::theHost->runningChanged(running != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_layout() {
+  if (zomp::web::theHost) zomp::web::theHost->layoutChanged();
+}
+}

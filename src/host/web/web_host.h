@@ -1,16 +1,22 @@
 #pragma once
-// The browser machine: the screen on a <canvas>, the page's mouse and keyboard in the PC's
-// terms, a clock from performance.now(), and the console lines shown on the page. The
-// program's busy waits stay as they are: every question it asks may hand the browser a turn
-// (the build is made with Asyncify), so the page draws and takes events in between.
+// The browser machine: the screen on a <canvas>, the page's mouse, fingers and keyboard in the
+// PC's terms, a clock from performance.now() that stands still while the page is hidden or
+// frozen, and the console lines shown on the page. The program's busy waits stay as they are:
+// every question it asks may hand the browser a turn (the build is made with Asyncify), and
+// when nothing the game can be told has changed, the program sleeps until the page has news or
+// the clock reaches the next hundredth that the game looks at.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/host.h"
 #include "host/common/key_buffer.h"
 #include "host/common/output_rect.h"
 #include "host/common/press_latch.h"
 #include "host/web/dom_keys.h"
+#include "host/web/question_watch.h"
 
 namespace zomp::web {
 
@@ -33,21 +39,36 @@ class WebHost : public Host {
   void readConsoleLine() override;
 
   // What the page's events bring; each counts as news for the next question.
-  void mouseMoved(double pageX, double pageY);
+  void pointerMoved(double clientX, double clientY);
   void buttonPressed(int button);
   void buttonReleased(int button);
   void allButtonsReleased();  // the page lost the focus
+  // A finger's tap: a click of `button` at that point, held until the game has read it, or a
+  // key, or the name field's, as the game's next question tells (QuestionWatch).
+  void tapped(double clientX, double clientY, int button);
+  void fingersLifted();
   // True when the key is the game's: the page then keeps it from the browser. A key held
   // down repeats as on the PC; the page's full screen changes once a press.
   bool keyPressed(const DomKey& key, bool repeated);
-  void layoutChanged() { layoutDue_ = true; }
+  void characterTyped(char32_t codePoint);  // from the name field, as a keyboard would type it
+  void runningChanged(bool running);        // the page shown and not frozen, or not
+  void layoutChanged();
 
  private:
-  // After every question of the program: the browser's turn when nothing new came since
-  // the last question, and at least once a frame whatever happens.
-  void afterQuestion();
-  void yieldToBrowser();
+  // After every question of the program: the browser's turn at least once a frame, and a sleep
+  // when nothing new came since the last question and the game's answer cannot change before
+  // the page has news or the clock's next hundredth. `answered`: the game has what it asked
+  // for (a key waits, a press is owed) and goes on at once.
+  void afterQuestion(bool answered);
+  void news();
+  bool sleep(double milliseconds);  // < 0: until news; true when news ended it
+  void pause(int milliseconds, bool endOnNews);
+  bool idle() const;  // no input from the player for a while
+  void present();
   void layOut();
+  void settleTap();
+  void noteNameEntry();
+  double clockNow() const;  // performance.now() less the time the page stood still
   common::ScreenPoint mouseOnScreen() const;
 
   common::PressLatch buttons_;
@@ -55,6 +76,7 @@ class WebHost : public Host {
   double mouseX_ = 0, mouseY_ = 0;                    // CSS pixels of the stage, the canvas's frame
   common::Size stage_{screenWidth, screenHeight};     // in CSS pixels
   common::Size drawable_{screenWidth, screenHeight};  // the same in the display's pixels
+  common::ScaleMode scaleMode_ = common::ScaleMode::crisp;
   double shiftX_ = 0, shiftY_ = 0;  // CSS pixels that put the canvas on whole display pixels
   int arrowScale_ = 0;              // of the mouse cursor's picture now in use
   bool graphics_ = false;
@@ -63,9 +85,34 @@ class WebHost : public Host {
   std::uint64_t polledVersion_ = 0;
   double lastYield_ = 0;    // performance.now() of the browser's last turn
   double drawingOwed_ = 0;  // milliseconds still due for the picture rows drawn so far
+  double lastInput_ = 0;    // performance.now() of the player's last key, click or touch
+  int blinkOwed_ = 0;       // milliseconds of the name cursor's pauses not yet slept
 
+  // The screen as the canvas shows it, so that only what changed is sent to it.
+  std::array<std::uint8_t, screenWidth * screenHeight> presented_{};
+  std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  double lastPresent_ = 0;
+
+  QuestionWatch watch_;          // what the game's questions tell of its screen
+  bool nameEntryShown_ = false;  // what the page was last told
+
+  // A finger's tap not yet taken by the game's next question.
+  struct Tap {
+    double x = 0, y = 0;
+    int button = 0;
+    bool lifted = false;
+  };
+  std::optional<Tap> tap_;
+  bool tapKey_ = false;   // a tap taken as a key, waiting to be read
+  int fingerButton_ = 0;  // the button a tap holds down until the fingers are lifted
+
+  // The clock: the game's time goes on only while the page runs.
+  int questionHundredth_ = -1;        // the clock at the last question
+  bool clockAsked_ = false;           // the game has read the clock since the last sleep
   double clockAnchor_ = 0;            // performance.now() at the start
   long long anchorMilliseconds_ = 0;  // local time of day then
+  double stillTotal_ = 0;             // milliseconds the page stood still so far
+  std::optional<double> stillSince_;  // performance.now() when it stopped, while it stands
 };
 
 }  // namespace zomp::web

@@ -1,34 +1,173 @@
 // The page's side of the web host (declared in web_page.h). The canvas shows the screen of
-// colour indexes through the palette; the page itself (index.html) learns of console lines
-// and of the program's end through Module.onConsoleLine, onConsoleClear and onProgramEnd.
+// colour indexes through the palette, an area at a time as the host sends them; the pointer,
+// the touch bar, the name field and the page's lifecycle go to the host's zomp_web_on_*
+// functions. The page itself (index.html) learns of console lines and of the program's end
+// through Module.onConsoleLine, onConsoleClear and onProgramEnd.
 mergeInto(LibraryManager.library, {
   $zompScreen: {
     canvas: null,
     context: null,
-    image: null,
+    image: null,     // the whole screen as RGBA, kept for a canvas that has to be drawn anew
+    words: null,     // the same as 32-bit words
     colours: null,   // the palette as RGBA words of the image data
     pixels: 0,       // the screen's colour indexes in the program's memory
-    version: 0,      // where the screen's version count is kept
-    drawnVersion: -1,
-    frame: 0,        // the pending requestAnimationFrame, 0 when none
+    factor: 1,       // canvas pixels per screen pixel
+    source: null,    // the screen at 640 x 480, scaled from here when the factor is larger
+    framesDrawn: 0,  // the host's presents so far
+    areasDrawn: 0,
     arrow: 'default',  // the CSS cursor of the game's arrow
     cursorShown: false,
-    framesDrawn: 0,
 
-    draw: function() {
-      const version = HEAPU32[zompScreen.version >> 2];
-      if (version === zompScreen.drawnVersion) return;
-      zompScreen.drawnVersion = version;
-      const source = HEAPU8.subarray(zompScreen.pixels, zompScreen.pixels + 640 * 480);
-      const target = new Uint32Array(zompScreen.image.data.buffer);
-      const colours = zompScreen.colours;
-      for (let i = 0; i < source.length; ++i) target[i] = colours[source[i] & 15];
-      zompScreen.context.putImageData(zompScreen.image, 0, 0);
-      ++zompScreen.framesDrawn;
+    // Colours a rectangle of the screen and puts it on the canvas.
+    paint: function(x, y, width, height) {
+      const words = zompScreen.words, colours = zompScreen.colours, base = zompScreen.pixels;
+      for (let row = y; row < y + height; ++row) {
+        for (let at = row * 640 + x, end = at + width; at < end; ++at) {
+          words[at] = colours[HEAPU8[base + at] & 15];
+        }
+      }
+      zompScreen.put(x, y, width, height);
     },
-    onFrame: function() {
-      zompScreen.frame = requestAnimationFrame(zompScreen.onFrame);
-      zompScreen.draw();
+    put: function(x, y, width, height) {
+      const factor = zompScreen.factor;
+      if (factor === 1) {
+        zompScreen.context.putImageData(zompScreen.image, 0, 0, x, y, width, height);
+        return;
+      }
+      zompScreen.source.getContext('2d').putImageData(zompScreen.image, 0, 0, x, y, width, height);
+      zompScreen.context.drawImage(zompScreen.source, x, y, width, height,
+                                   x * factor, y * factor, width * factor, height * factor);
+    },
+  },
+
+  // The program's pause, which news from the page ends early.
+  $zompWait: {
+    wakeUp: null,
+    timer: 0,
+  },
+
+  // The pointer, the touch bar, the name field and whether the page runs.
+  $zompPage: {
+    listening: false,
+    touch: false,      // touch is in use: the touch bar shows and the picture fills the stage
+    flipped: false,    // the direction switch: one finger turns clockwise
+    frozen: false,
+    typing: false,     // the game is typing a name
+    mouseButtons: 0,   // the mouse buttons that went down on the stage
+    fingers: null,     // the pointers of the fingers on the stage
+    tap: null,         // the first finger's tap: where, and whether it has been told yet
+    field: null,
+    composing: false,
+    fieldText: '',     // the field's text as last told to the game
+
+    // A second finger this soon after the first makes the tap a two-finger one.
+    secondFingerMs: 80,
+
+    call: function(name, ...args) {
+      if (zompPage.listening) Module['_' + name](...args);
+    },
+    buttonBit: function(domButton) {
+      return domButton === 0 ? 1 : domButton === 2 ? 2 : domButton === 1 ? 4 : 0;
+    },
+    useTouch: function() {
+      if (zompPage.touch) return;
+      zompPage.touch = true;
+      document.body.classList.add('touch');
+      zompPage.call('zomp_web_on_layout');
+    },
+    report: function() {
+      const running = document.visibilityState !== 'hidden' && !zompPage.frozen;
+      zompPage.call('zomp_web_on_running', running ? 1 : 0);
+    },
+
+    onPointerDown: function(event) {
+      event.preventDefault();  // no text selection, no focus moved, no scrolling, no zoom
+      if (event.pointerType === 'mouse') {
+        zompPage.call('zomp_web_on_pointer', event.clientX, event.clientY);
+        const bit = zompPage.buttonBit(event.button);
+        if (bit && !(zompPage.mouseButtons & bit)) {
+          zompPage.mouseButtons |= bit;
+          zompPage.call('zomp_web_on_button', bit, 1);
+        }
+        return;
+      }
+      zompPage.useTouch();
+      zompPage.fingers.add(event.pointerId);
+      const tap = zompPage.tap;
+      if (zompPage.fingers.size === 1) {
+        zompPage.tap = {x: event.clientX, y: event.clientY, id: event.pointerId, told: false,
+                        timer: setTimeout(() => zompPage.tell(1), zompPage.secondFingerMs)};
+      } else if (tap && !tap.told) {
+        zompPage.tell(2);
+      }
+    },
+    // The tap is a press of the button that one finger or two give: the direction switch
+    // swaps them.
+    tell: function(fingers) {
+      const tap = zompPage.tap;
+      if (!tap || tap.told) return;
+      clearTimeout(tap.timer);
+      tap.told = true;
+      const oneFinger = zompPage.flipped ? 2 : 1;
+      zompPage.call('zomp_web_on_tap', tap.x, tap.y, fingers === 1 ? oneFinger : 3 - oneFinger);
+    },
+    onPointerMove: function(event) {
+      if (event.pointerType !== 'mouse') return;
+      zompPage.call('zomp_web_on_pointer', event.clientX, event.clientY);
+      // A button pressed or released while another is held comes as a move.
+      const bit = zompPage.buttonBit(event.button);
+      if (!bit || !zompPage.mouseButtons) return;
+      const down = (event.buttons & bit) !== 0;
+      if (down === ((zompPage.mouseButtons & bit) !== 0)) return;
+      zompPage.mouseButtons ^= bit;
+      zompPage.call('zomp_web_on_button', bit, down ? 1 : 0);
+    },
+    onPointerUp: function(event) {
+      if (event.pointerType === 'mouse') {
+        const bit = zompPage.buttonBit(event.button);
+        if (!(zompPage.mouseButtons & bit)) return;
+        zompPage.mouseButtons &= ~bit;
+        zompPage.call('zomp_web_on_button', bit, 0);
+        return;
+      }
+      if (!zompPage.fingers.delete(event.pointerId)) return;
+      const tap = zompPage.tap;
+      if (tap && event.type === 'pointercancel' && !tap.told) {
+        clearTimeout(tap.timer);
+        zompPage.tap = null;
+      } else if (tap && event.pointerId === tap.id) {
+        zompPage.tell(1);
+      }
+      if (zompPage.fingers.size) return;
+      if (zompPage.tap) zompPage.call('zomp_web_on_lift');
+      zompPage.tap = null;
+      // A tap at name entry brings the phone's keyboard back: browsers show it only for a
+      // focus given from within a touch.
+      if (zompPage.typing) zompPage.focusField();
+    },
+
+    focusField: function() {
+      const field = zompPage.field;
+      if (document.activeElement !== field) field.focus({preventScroll: true});
+    },
+    clearField: function() {
+      zompPage.field.value = '';
+      zompPage.fieldText = '';
+    },
+    // What the field's text has gained or lost since the game was last told, as the keys that
+    // type it: Backspace for each character gone, then the new ones.
+    onFieldInput: function(event) {
+      const before = Array.from(zompPage.fieldText);
+      const now = Array.from(zompPage.field.value);
+      let same = 0;
+      while (same < before.length && same < now.length && before[same] === now[same]) ++same;
+      for (let i = same; i < before.length; ++i) zompPage.call('zomp_web_on_bar_key', 3);
+      for (let i = same; i < now.length; ++i) {
+        zompPage.call('zomp_web_on_character', now[i].codePointAt(0));
+      }
+      zompPage.fieldText = zompPage.field.value;
+      // Once a word is done, the field starts empty again: the game's own line shows the name.
+      if (!zompPage.composing && !event.isComposing) zompPage.clearField();
     },
   },
 
@@ -66,14 +205,111 @@ mergeInto(LibraryManager.library, {
            now.getMilliseconds();
   },
 
+  zomp_web_listen__deps: ['$zompPage'],
+  zomp_web_listen: function() {
+    zompPage.listening = true;
+    zompPage.fingers = new Set();
+    const stage = document.getElementById('stage');
+    stage.addEventListener('pointerdown', zompPage.onPointerDown);
+    window.addEventListener('pointermove', zompPage.onPointerMove);
+    window.addEventListener('pointerup', zompPage.onPointerUp);
+    window.addEventListener('pointercancel', zompPage.onPointerUp);
+    // A long press opens no callout and selects nothing; the right button opens no menu.
+    document.getElementById('game').addEventListener('contextmenu', event => event.preventDefault());
+
+    // Touch: where the primary pointer is coarse, or from the first touch on.
+    const coarse = matchMedia('(pointer: coarse)');
+    if (coarse.matches || document.body.classList.contains('touch')) zompPage.useTouch();
+    coarse.addEventListener('change', () => { if (coarse.matches) zompPage.useTouch(); });
+
+    // The touch bar: its keys act as they go down, and keep the name field's focus.
+    const bar = document.getElementById('touchbar');
+    const direction = document.getElementById('direction');
+    const keys = {enter: 0, escape: 1, space: 2};
+    bar.addEventListener('pointerdown', event => {
+      const button = event.target.closest('button');
+      if (!button) return;
+      event.preventDefault();
+      zompPage.useTouch();
+      if (button === direction) {
+        zompPage.flipped = !zompPage.flipped;
+        direction.textContent = zompPage.flipped ? '↻' : '↺';
+        direction.setAttribute('aria-pressed', zompPage.flipped ? 'true' : 'false');
+        direction.title = zompPage.flipped ? 'a tap turns a wheel clockwise'
+                                           : 'a tap turns a wheel counter-clockwise';
+      } else if (button.dataset.key in keys) {
+        zompPage.call('zomp_web_on_bar_key', keys[button.dataset.key]);
+      }
+    });
+    bar.addEventListener('click', event => event.preventDefault());
+
+    // The name field: the phone's own keyboard types into it, letter by letter to the game.
+    const field = zompPage.field = document.getElementById('name-field');
+    field.addEventListener('compositionstart', () => { zompPage.composing = true; });
+    field.addEventListener('compositionend', () => {
+      zompPage.composing = false;
+      zompPage.clearField();
+    });
+    field.addEventListener('input', zompPage.onFieldInput);
+    // "Done" or "Go" on a phone's keyboard that sends no Enter key.
+    document.getElementById('name-form').addEventListener('submit', event => {
+      event.preventDefault();
+      zompPage.call('zomp_web_on_bar_key', 0);
+    });
+
+    if (typeof ResizeObserver !== 'undefined') {
+      new ResizeObserver(() => zompPage.call('zomp_web_on_layout')).observe(stage);
+    }
+    window.addEventListener('resize', () => zompPage.call('zomp_web_on_layout'));
+
+    // The game's clock stands while the page is hidden or frozen.
+    document.addEventListener('visibilitychange', zompPage.report);
+    document.addEventListener('freeze', () => { zompPage.frozen = true; zompPage.report(); });
+    document.addEventListener('resume', () => { zompPage.frozen = false; zompPage.report(); });
+    window.addEventListener('pagehide', event => {
+      if (!event.persisted) return;
+      zompPage.frozen = true;
+      zompPage.report();
+    });
+    window.addEventListener('pageshow', event => {
+      if (!event.persisted) return;
+      zompPage.frozen = false;
+      zompPage.report();
+    });
+    zompPage.report();
+    Module['zompPage'] = zompPage;
+  },
+
+  zomp_web_wait__deps: ['$zompWait'],
+  zomp_web_wait: function(milliseconds) {
+    return Asyncify.handleSleep(wakeUp => {
+      zompWait.wakeUp = wakeUp;
+      if (milliseconds < 0) return;
+      zompWait.timer = setTimeout(() => {
+        if (zompWait.wakeUp !== wakeUp) return;
+        zompWait.wakeUp = null;
+        wakeUp(0);
+      }, Math.ceil(milliseconds));
+    });
+  },
+
+  zomp_web_wake__deps: ['$zompWait'],
+  zomp_web_wake: function() {
+    const wakeUp = zompWait.wakeUp;
+    if (!wakeUp) return;
+    zompWait.wakeUp = null;
+    clearTimeout(zompWait.timer);
+    // Not from here: the program's code that told of the news is still running.
+    queueMicrotask(() => wakeUp(1));
+  },
+
   zomp_web_show_screen__deps: ['$zompScreen'],
-  zomp_web_show_screen: function(pixels, version, palette) {
+  zomp_web_show_screen: function(pixels, palette) {
     const canvas = document.getElementById('screen');
-    canvas.width = 640;
-    canvas.height = 480;
     zompScreen.canvas = canvas;
     zompScreen.context = canvas.getContext('2d', {alpha: false});
     zompScreen.image = zompScreen.context.createImageData(640, 480);
+    zompScreen.words = new Uint32Array(zompScreen.image.data.buffer);
     const bytes = new Uint8Array(4);
     const word = new Uint32Array(bytes.buffer);
     zompScreen.colours = new Uint32Array(16);
@@ -82,35 +318,60 @@ mergeInto(LibraryManager.library, {
                  HEAPU8[palette + i * 3 + 2], 255]);
       zompScreen.colours[i] = word[0];
     }
+    zompScreen.words.fill(zompScreen.colours[0]);
     zompScreen.pixels = pixels;
-    zompScreen.version = version;
-    zompScreen.drawnVersion = -1;
-    if (!zompScreen.frame) zompScreen.frame = requestAnimationFrame(zompScreen.onFrame);
+    zompScreen.factor = 0;  // the layout that follows sizes the canvas and draws it
+    document.body.dataset.graphics = 'on';
     Module['zompScreen'] = zompScreen;
+  },
+
+  zomp_web_present__deps: ['$zompScreen'],
+  zomp_web_present: function(rectangles, count) {
+    if (!zompScreen.factor) return;
+    for (let i = 0, at = rectangles >> 2; i < count; ++i, at += 4) {
+      zompScreen.paint(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+    }
+    ++zompScreen.framesDrawn;
+    zompScreen.areasDrawn += count;
   },
 
   zomp_web_hide_screen__deps: ['$zompScreen'],
   zomp_web_hide_screen: function() {
-    if (zompScreen.frame) cancelAnimationFrame(zompScreen.frame);
-    zompScreen.frame = 0;
-    if (zompScreen.canvas) zompScreen.draw();
+    delete document.body.dataset.graphics;
   },
 
-  zomp_web_stage: function(width, height, pixelRatio, left, top) {
+  zomp_web_stage__deps: ['$zompPage'],
+  zomp_web_stage: function(width, height, pixelRatio, left, top, fill) {
     const box = document.getElementById('stage').getBoundingClientRect();
     HEAPF64[width >> 3] = box.width;
     HEAPF64[height >> 3] = box.height;
     HEAPF64[pixelRatio >> 3] = window.devicePixelRatio || 1;
     HEAPF64[left >> 3] = box.left;
     HEAPF64[top >> 3] = box.top;
+    HEAP32[fill >> 2] = zompPage.touch ? 1 : 0;
   },
 
-  zomp_web_place_canvas: function(left, top, width, height) {
-    const style = document.getElementById('screen').style;
+  zomp_web_place_canvas__deps: ['$zompScreen'],
+  zomp_web_place_canvas: function(left, top, width, height, factor, smooth) {
+    const canvas = document.getElementById('screen');
+    const style = canvas.style;
     style.left = left + 'px';
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+    // Square pixels, or the next whole factor scaled down smoothly.
+    canvas.classList.toggle('smooth', !!smooth);
+    if (!zompScreen.context || factor === zompScreen.factor) return;
+    zompScreen.factor = factor;
+    canvas.width = 640 * factor;
+    canvas.height = 480 * factor;
+    zompScreen.context.imageSmoothingEnabled = false;
+    if (factor > 1 && !zompScreen.source) {
+      zompScreen.source = document.createElement('canvas');
+      zompScreen.source.width = 640;
+      zompScreen.source.height = 480;
+    }
+    zompScreen.put(0, 0, 640, 480);
   },
 
   zomp_web_show_cursor__deps: ['$zompScreen'],
@@ -132,6 +393,19 @@ mergeInto(LibraryManager.library, {
     if (zompScreen.cursorShown) document.getElementById('screen').style.cursor = zompScreen.arrow;
   },
 
+  zomp_web_name_entry__deps: ['$zompPage'],
+  zomp_web_name_entry: function(typing) {
+    zompPage.typing = !!typing;
+    document.body.classList.toggle('typing', zompPage.typing);
+    const field = zompPage.field;
+    if (zompPage.typing) {
+      zompPage.clearField();
+      if (zompPage.touch) zompPage.focusField();
+    } else if (document.activeElement === field) {
+      field.blur();
+    }
+  },
+
   zomp_web_console_line: function(text) {
     const line = UTF8ToString(text);
     console.log(line);
@@ -146,7 +420,9 @@ mergeInto(LibraryManager.library, {
     if (Module['toggleFullscreen']) Module['toggleFullscreen']();
   },
 
+  zomp_web_program_ended__deps: ['$zompPage'],
   zomp_web_program_ended: function(code, failure) {
+    zompPage.listening = false;  // the program hears nothing more
     if (Module['onProgramEnd']) Module['onProgramEnd'](code, UTF8ToString(failure));
   },
 });

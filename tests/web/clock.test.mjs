@@ -1,0 +1,111 @@
+// The game's clock on the page stands still while the page does: hidden, frozen by the browser
+// (Page.setWebLifecycleState), or stopped without a word (the debugger holds it). When the page
+// comes back, the board is as the player left it, and the game goes on from there.
+//   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
+// Exit code 77 (skipped) when Chromium or playwright-core is not installed.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {
+  changed, click, env, eventually, gamePicture, incoming, incomingBalls, lit, startButton,
+  untilBoard, untilTitle, waitForChange,
+} from './game_page.mjs';
+import {browserTools, serve} from './site.mjs';
+
+const tools = await browserTools();
+if (tools.missing) {
+  console.log(`SKIPPED: ${tools.missing}`);
+  process.exit(77);
+}
+
+const standMs = 12_000;  // more than two rounds of new balls: 1 s to drop, 4 s to the next ones
+const columns = [201, 15, 437, 276];  // the balls coming, the three columns and the wheels
+let site, chromium;
+before(async () => {
+  site = await serve(env('ZOMP_WEB_SITE'));
+  chromium = await tools.launchFreezable();
+});
+after(async () => {
+  await chromium?.close();
+  site?.close();
+});
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+const visibility = page => page.evaluate(() => document.visibilityState);
+
+// Ways for a page to stand still, each ending with the page shown again.
+const stands = [
+  {
+    what: 'hidden',
+    stand: async (page, cdp) => {
+      // Chromium hides a page before it freezes it; at once active again, it runs hidden.
+      await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+      await cdp.send('Page.setWebLifecycleState', {state: 'active'});
+      assert.equal(await visibility(page), 'hidden');
+      await sleep(standMs);
+    },
+  },
+  {
+    what: 'frozen',
+    stand: async (page, cdp) => {
+      await page.evaluate(() => {
+        window.lifecycle = [];
+        for (const type of ['freeze', 'resume']) {
+          document.addEventListener(type, () => window.lifecycle.push(type));
+        }
+      });
+      await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+      await sleep(standMs);
+      await cdp.send('Page.setWebLifecycleState', {state: 'active'});
+      assert.deepEqual(await page.evaluate(() => window.lifecycle), ['freeze', 'resume']);
+    },
+  },
+  {
+    what: 'stopped without a word',
+    stand: async (page, cdp) => {
+      assert.equal(await visibility(page), 'visible');
+      await cdp.send('Debugger.enable');
+      const paused = new Promise(resolve => cdp.once('Debugger.paused', resolve));
+      await cdp.send('Debugger.pause');  // at the page's next line of script, its next timer
+      await paused;
+      await sleep(standMs);
+      await cdp.send('Debugger.resume');
+      await cdp.send('Debugger.disable');
+    },
+  },
+];
+
+for (const {what, stand} of stands) {
+  test(`a page ${what} for ${standMs / 1000} s comes back with the board as it was left`, async () => {
+    const context = chromium.browser.contexts()[0];
+    const page = await context.newPage();
+    await page.setViewportSize({width: 1000, height: 800});
+    await page.goto(site.url);
+    const cdp = await context.newCDPSession(page);
+    await untilTitle(page);
+    await click(page, startButton);
+    await untilBoard(page);
+
+    // Right after new balls show above the columns: they drop a second later.
+    const count = (shot, test) => incomingBalls.filter(ball => test(lit(shot, ball))).length;
+    const shown = await eventually('new balls show', async () => {
+      await eventually('the balls drop', async () =>
+        count(await gamePicture(page), pixels => pixels === 0) === 3);
+      await eventually('the next balls show', async () =>
+        count(await gamePicture(page), pixels => pixels > 200) === 3);
+      const now = await gamePicture(page);  // not yet dropped, however slow the machine
+      return count(now, pixels => pixels > 200) === 3 && now;
+    }, 60_000);
+    await stand(page, cdp);
+    if (await visibility(page) !== 'visible') {
+      await cdp.send('Emulation.setFocusEmulationEnabled', {enabled: true});  // shown again
+      await eventually('the page is shown again', async () => await visibility(page) === 'visible');
+    }
+    const back = await gamePicture(page);
+    assert.equal(changed(shown, back, columns), 0, 'the board moved on while the page stood still');
+    // The clock goes on from where it stood: the balls drop within the second that was left.
+    await waitForChange(page, back, incoming, 'the balls drop', 300, 3000);
+    await cdp.detach();
+    await page.close();
+  });
+}

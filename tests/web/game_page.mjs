@@ -1,0 +1,239 @@
+// What the browser tests and the benchmark share about the game's page: places on the game's
+// screen, the screen as the canvas shows it (at any scale), waits for what the screen shows,
+// taps and clicks on game pixels, and the table that the browser keeps.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import {readPng} from './png.mjs';
+
+export const env = name => {
+  if (!process.env[name]) throw new Error(`${name} is not set`);
+  return process.env[name];
+};
+
+// Places on the game's screen: [left, top, right, bottom) or [x, y].
+export const whole = [0, 0, 640, 480];
+export const logo = [220, 160, 421, 316];  // the title's picture; nothing else is drawn there
+export const startButton = [375, 285];
+export const wheels = [0, 1, 2].map(column => {
+  const left = 201 + 72 * column;
+  return {
+    centre: [left + 36, 240],
+    area: [left, 204, left + 72, 276],
+    top: [left + 24, 204, left + 45, 225],
+    leftCup: [left, 231, left + 21, 252],
+    rightCup: [left + 49, 231, left + 70, 252],
+  };
+});
+export const leftStore = [179, 231, 200, 252];
+export const rightStore = [416, 231, 437, 252];
+export const wheelRow = [150, 200, 470, 280];  // the wheels and the stores beside them
+export const incoming = [226, 15, 392, 36];  // the three balls above the columns
+export const incomingBalls = [0, 1, 2].map(column => [226 + 72 * column, 15, 247 + 72 * column, 36]);
+export const boardMenuButton = [100, 415];
+export const menu = [78, 252, 127, 402];
+export const menuItems = {newGame: [97, 275], topTen: [97, 311], help: [97, 345], quit: [97, 380]};
+export const topTen = [200, 117, 402, 391];
+export const loseFrameSide = [120, 50, 140, 270];  // the lose screen's frame left of its picture
+
+const limit = 20_000;
+
+export async function eventually(what, check, ms = limit) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const result = await check().catch(error => assert.fail(`${what}: ${error.message}`));
+    if (result) return result;
+    if (Date.now() > end) assert.fail(`${what}: not within ${ms / 1000} s`);
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+}
+
+// The game's 640 x 480 screen as the canvas holds it, whatever its factor: one canvas pixel
+// from the middle of each screen pixel's square.
+export async function gamePicture(page) {
+  const {factor, data} = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const factor = canvas.width / 640;
+    const all = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgb = new Uint8Array(640 * 480 * 3);
+    const middle = Math.floor(factor / 2);
+    for (let y = 0; y < 480; ++y) {
+      for (let x = 0; x < 640; ++x) {
+        const from = ((y * factor + middle) * canvas.width + x * factor + middle) * 4;
+        const to = (y * 640 + x) * 3;
+        rgb[to] = all[from];
+        rgb[to + 1] = all[from + 1];
+        rgb[to + 2] = all[from + 2];
+      }
+    }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    }
+    return {factor, data: btoa(text)};
+  });
+  return {width: 640, height: 480, factor, rgb: Buffer.from(data, 'base64')};
+}
+
+export function lit(shot, [left, top, right, bottom]) {
+  let count = 0;
+  for (let y = top; y < bottom; ++y) {
+    for (let x = left; x < right; ++x) {
+      const i = (y * 640 + x) * 3;
+      if (shot.rgb[i] || shot.rgb[i + 1] || shot.rgb[i + 2]) ++count;
+    }
+  }
+  return count;
+}
+
+// Pixels of one colour (red, green, blue) in the region.
+export function coloured(shot, [left, top, right, bottom], [r, g, b]) {
+  let count = 0;
+  for (let y = top; y < bottom; ++y) {
+    for (let x = left; x < right; ++x) {
+      const i = (y * 640 + x) * 3;
+      if (shot.rgb[i] === r && shot.rgb[i + 1] === g && shot.rgb[i + 2] === b) ++count;
+    }
+  }
+  return count;
+}
+
+export function changed(a, b, [left, top, right, bottom]) {
+  let count = 0;
+  for (let y = top; y < bottom; ++y) {
+    for (let x = left; x < right; ++x) {
+      const i = (y * 640 + x) * 3;
+      if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// Waits until the region has stopped changing: pictures build up row by row, and a tap that
+// comes before the screen waits for it is no tap.
+export async function settled(page, region = whole) {
+  let last = await gamePicture(page);
+  return eventually('the screen settles', async () => {
+    await new Promise(resolve => setTimeout(resolve, 150));
+    const now = await gamePicture(page);
+    const still = changed(last, now, region) === 0;
+    last = now;
+    return still && now;
+  });
+}
+
+export async function waitForChange(page, before, region, what, least = 100, ms = limit) {
+  return eventually(what, async () => {
+    const now = await gamePicture(page);
+    return changed(before, now, region) >= least && now;
+  }, ms);
+}
+
+// Where a game pixel is in the window, in CSS pixels.
+export async function onWindow(page, [x, y]) {
+  const box = await page.locator('#screen').boundingBox();
+  return [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
+}
+
+export async function click(page, point, button = 'left') {
+  const at = await onWindow(page, point);
+  await page.mouse.move(...at);
+  await page.mouse.down({button});
+  await new Promise(resolve => setTimeout(resolve, 60));
+  await page.mouse.up({button});
+}
+
+export async function tap(page, point) {
+  await page.touchscreen.tap(...await onWindow(page, point));
+}
+
+// Two fingers on the glass together, the first at the point, then both lifted.
+export async function twoFingerTap(page, point) {
+  const [x, y] = await onWindow(page, point);
+  const cdp = await page.context().newCDPSession(page);
+  const first = {x, y, id: 1}, second = {x: x + 40, y: y + 30, id: 2};
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [first]});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [first, second]});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
+export async function tapElement(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+export async function openGame(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', error => problems.push(error.message));
+  await page.goto(url);
+  await untilTitle(page);
+  page.problems = problems;
+  return page;
+}
+
+export async function untilTitle(page) {
+  await eventually('the page runs the game', async () =>
+    (await page.evaluate(() => document.body.dataset.state)) === 'running');
+  await eventually('the title is drawn', async () => lit(await gamePicture(page), logo) > 10_000);
+  return settled(page, logo);
+}
+
+export async function untilBoard(page) {
+  await eventually('the board is drawn', async () => {
+    const shot = await gamePicture(page);
+    return lit(shot, whole) - lit(shot, logo) > 50_000 && lit(shot, wheels[0].area) > 1000;
+  });
+  return settled(page, wheels[0].area);
+}
+
+// The kept high-score table, as IndexedDB holds it for the page: its bytes, or null.
+export function keptTable(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/zomp');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      if (!open.result.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const files = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const read = files.get('/zomp/best.dta');
+      read.onsuccess = () => resolve(read.result ? Array.from(read.result.contents) : null);
+      read.onerror = () => reject(read.error);
+    };
+  }));
+}
+
+export function firstName(table) {
+  if (!table) return null;
+  const text = new TextDecoder('ibm866').decode(Buffer.from(table));
+  return text.split('\r\n')[0];
+}
+
+// zomp-script's shot after `commands`, in a folder of the pictures and this table.
+export function scriptShot(table, commands) {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-web-'));
+  try {
+    const pictures = env('ZOMP_WEB_PICTURES');
+    for (const name of readdirSync(pictures)) {
+      if (name.endsWith('.dta') && name !== 'best.dta') {
+        copyFileSync(path.join(pictures, name), path.join(folder, name));
+      }
+    }
+    if (table) writeFileSync(path.join(folder, 'best.dta'), Buffer.from(table));
+    writeFileSync(path.join(folder, 'play.txt'), [...commands, 'shot shot.png', 'end', ''].join('\n'));
+    execFileSync(env('ZOMP_WEB_SCRIPT'), ['play.txt'], {cwd: folder, stdio: 'pipe'});
+    return readPng(readFileSync(path.join(folder, 'shot.png')));
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+export function assertSamePicture(actual, expected, what, region = whole) {
+  const differing = changed(actual, expected, region);
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ`);
+}

@@ -1,0 +1,130 @@
+// The page as an app: its manifest and icons, its favicon, and its service worker, which keeps
+// the page's files so that a reload without a network plays, and which a new build replaces.
+//   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
+// Exit code 77 (skipped) when Chromium or playwright-core is not installed.
+import assert from 'node:assert/strict';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {click, env, eventually, openGame, startButton, untilBoard, untilTitle} from './game_page.mjs';
+import {browserTools, serve} from './site.mjs';
+
+const tools = await browserTools();
+if (tools.missing) {
+  console.log(`SKIPPED: ${tools.missing}`);
+  process.exit(77);
+}
+
+const viewport = {width: 1000, height: 800};
+let site, browser;
+before(async () => {
+  site = await serve(env('ZOMP_WEB_SITE'));
+  browser = await tools.launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+const palette = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500',
+                 '#aaaaaa', '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff',
+                 '#ffff55', '#ffffff'];
+
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+test('the page names its manifest, icons of 192 and 512 pixels and a favicon', async () => {
+  const context = await browser.newContext({viewport});
+  const page = await openGame(context, site.url);
+  const links = await page.evaluate(() => ({
+    manifest: document.querySelector('link[rel="manifest"]')?.href,
+    icon: document.querySelector('link[rel="icon"]')?.href,
+    theme: document.querySelector('meta[name="theme-color"]')?.content,
+  }));
+  const manifest = await (await fetch(links.manifest)).json();
+  assert.equal(manifest.name, 'Сортировщик ZOMP');
+  assert.ok(manifest.short_name && manifest.short_name.length <= 12, 'no short name');
+  assert.ok(['standalone', 'fullscreen'].includes(manifest.display), manifest.display);
+  assert.equal(new URL(manifest.start_url, links.manifest).href, site.url);
+  for (const colour of [manifest.theme_color, manifest.background_color, links.theme]) {
+    assert.ok(palette.includes(colour.toLowerCase()), `${colour} is not of the palette`);
+  }
+  const sizes = new Set();
+  for (const icon of manifest.icons) {
+    const response = await fetch(new URL(icon.src, links.manifest));
+    assert.equal(response.headers.get('content-type'), 'image/png');
+    const size = pngSize(Buffer.from(await response.arrayBuffer()));
+    assert.equal(size, icon.sizes, `${icon.src} is ${size}`);
+    sizes.add(size);
+  }
+  assert.ok(sizes.has('192x192') && sizes.has('512x512'), [...sizes].join());
+  assert.equal(pngSize(Buffer.from(await (await fetch(links.icon)).arrayBuffer())), '32x32');
+  await context.close();
+});
+
+// Until the worker has taken the page's files.
+async function untilKept(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const kept = await Promise.all(names.map(async name =>
+      [name, (await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname)]));
+    return Object.fromEntries(kept);
+  });
+}
+
+test('a reload with the network off plays', async () => {
+  const context = await browser.newContext({viewport});
+  const page = await openGame(context, site.url);
+  const kept = await untilKept(page);
+  const names = Object.keys(kept);
+  assert.equal(names.length, 1);
+  assert.match(names[0], /^zomp-\d+\.\d+\.\d+-[0-9a-f]{12}$/);
+  for (const file of ['/', '/zomp.js', '/zomp.wasm', '/zomp.data', '/icon-512.png']) {
+    assert.ok(kept[names[0]].includes(file), `${file} is not kept`);
+  }
+
+  await context.setOffline(true);
+  await page.reload();
+  await untilTitle(page);
+  await click(page, startButton);
+  await untilBoard(page);
+  assert.equal(await page.evaluate(() => navigator.onLine), false);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('a new build of the page replaces the files kept of the old one', async () => {
+  // A copy of the page that changes under the browser, as a server's does with a new build.
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-site-'));
+  cpSync(env('ZOMP_WEB_SITE'), folder, {recursive: true});
+  const copy = await serve(folder);
+  const context = await browser.newContext({viewport});
+  try {
+    const page = await openGame(context, copy.url);
+    const [oldName] = Object.keys(await untilKept(page));
+    const worker = path.join(folder, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(oldName, 'zomp-9.9.9-000000000000'));
+    const index = path.join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="new"><title>'));
+
+    // The old page still starts from what was kept; the new worker takes over once it runs.
+    await page.reload();
+    await untilTitle(page);
+    const marked = () => page.evaluate(() => document.querySelector('meta[name="build"]') !== null);
+    assert.equal(await marked(), false, 'the kept page was not used');
+    await eventually('the new build takes over', async () =>
+      (await page.evaluate(() => caches.keys())).join() === 'zomp-9.9.9-000000000000');
+    await page.reload();
+    await untilTitle(page);
+    assert.equal(await marked(), true, 'the new page is not shown');
+  } finally {
+    await context.close();
+    copy.close();
+    rmSync(folder, {recursive: true, force: true});
+  }
+});
