@@ -1,6 +1,6 @@
-// What the game's drawing costs: the board picture read pixel by pixel, the picture bank,
-// and the small image puts of a game-loop pass. Run from build/game (it reads the pictures
-// there): `make bench`.
+// What the game's drawing costs: the board picture read from its file and drawn row by row,
+// the picture bank, and the small image puts of a game-loop pass. Run from build/game (it
+// reads the pictures there): `make bench`.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

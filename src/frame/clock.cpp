@@ -1,13 +1,14 @@
 #include "frame/clock.h"
 
-#include "frame/host.h"
-
 namespace zomp {
+
+int hundredthsRoundTheDay(int hundredths) {
+  return (hundredths % dayInHundredths + dayInHundredths) % dayInHundredths;
+}
 
 void timeOfDay(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
                std::uint16_t& hundredth) {
-  constexpr int day = 24 * 60 * 60 * 100;
-  const int now = ((host().hundredthsSinceMidnight() % day) + day) % day;
+  const int now = hundredthsOfDay();
   hour = static_cast<std::uint16_t>(now / 360000);
   minute = static_cast<std::uint16_t>(now / 6000 % 60);
   second = static_cast<std::uint16_t>(now / 100 % 60);

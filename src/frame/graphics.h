@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/host.h"
+
 namespace zomp {
 
 inline constexpr int detectAdapter = 0;
@@ -22,9 +24,15 @@ void CloseGraph();
 void SetFillStyle(int pattern, int colour);
 void Bar(int x1, int y1, int x2, int y2);  // both corners included, current fill style
 void SetColor(int colour);
-void PutPixel(int x, int y, int colour);  // a value above 15 shows its low four bits
+inline void PutPixel(int x, int y, int colour);  // a value above 15 shows its low four bits
+// `count` pixels from (x, y) to the right, each as PutPixel puts it, except that a colour
+// equal to `seeThrough` (a byte's whole value) leaves its pixel as it was. A picture file's row
+// is drawn with it.
+inline constexpr int noSeeThrough = -1;
+void PutRow(int x, int y, const std::uint8_t* colours, int count, int seeThrough);
 
-// Images: ImageSize gives the bytes GetImage stores for a rectangle (corners included).
+// Images: ImageSize gives the bytes GetImage stores for a rectangle (corners included). Each
+// is cut to the screen once and then copied or combined a row at a time.
 std::size_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, void* buffer);
 void PutImage(int x, int y, const void* buffer, int mode);  // copyPut or orPut
@@ -39,5 +47,13 @@ struct DrawingSettings {
   int colour = 15;
 };
 const DrawingSettings& drawingSettings();
+
+// Pictures are drawn pixel by pixel too: no call of its own.
+inline void PutPixel(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+  Screen& screen = host().screen;
+  screen.pixels[y * screenWidth + x] = static_cast<std::uint8_t>(colour & 15);
+  ++screen.version;
+}
 
 }  // namespace zomp

@@ -2,6 +2,7 @@
 // The one interface between the game and the machine it runs on. A host (the scripted
 // test machine, the desktop window) implements it; nothing above it knows which host runs.
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,8 +60,15 @@ class Host {
   virtual void readConsoleLine() = 0;  // returns after Enter, or at once at end of input
 };
 
-// The host that runs the program; set once by the host's main before anything else.
+// The host that runs the program; set once by the host's main before anything else. The
+// program asks for it at almost every step, so the question is answered inline.
 void attachHost(Host& machine);
-Host& host();
+namespace hosting {
+inline Host* attached = nullptr;
+}
+inline Host& host() {
+  assert(hosting::attached != nullptr && "attachHost() must run first");
+  return *hosting::attached;
+}
 
 }  // namespace zomp

@@ -1,5 +1,6 @@
 #include "frame/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -14,23 +15,52 @@ std::string tooLarge(std::size_t cap) {
   return "it is larger than " + sizeInWords(cap);
 }
 
-std::optional<std::string> readInto(std::string bytes, int fd, std::size_t cap, std::string& why) {
+// Hands the stream's bytes on in pieces until its end or until `piece` returns false; false
+// with `why` set when it cannot be read.
+bool readPieces(int fd, const std::function<bool(std::string_view)>& piece, std::string& why) {
   char buffer[1 << 16];
   for (;;) {
     const long got = platform::readSome(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       why = std::strerror(errno);
-      return std::nullopt;
+      return false;
     }
-    if (got == 0) return bytes;
-    // A file that grows while it is read stops at the cap like one that was large at once.
-    if (bytes.size() + static_cast<std::size_t>(got) > cap) {
-      why = tooLarge(cap);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (got == 0 || !piece({buffer, static_cast<std::size_t>(got)})) return true;
   }
+}
+
+// Reads to the end, refusing more than `cap` bytes; `bytes` is the room to read into.
+std::optional<std::string> readAll(std::string bytes, int fd, std::size_t cap, std::string& why) {
+  bool fits = true;
+  const auto keep = [&](std::string_view piece) {
+    // A file that grows while it is read stops at the cap like one that was large at once.
+    fits = bytes.size() + piece.size() <= cap;
+    if (fits) bytes += piece;
+    return fits;
+  };
+  if (!readPieces(fd, keep, why)) return std::nullopt;
+  if (!fits) {
+    why = tooLarge(cap);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// The regular file at `path`, open for reading with its status, or -1 with `why` set.
+int openToRead(const std::string& path, platform::FileStatus& entry, std::string& why) {
+  std::string_view kind;
+  const int fd = openRegularFile(path, /*forWriting=*/false, kind);
+  if (fd < 0) {
+    why = kind.empty() ? std::strerror(errno) : std::string(kind);
+    return -1;
+  }
+  if (platform::statusOf(fd, entry) != 0) {
+    why = std::strerror(errno);
+    platform::closeFile(fd);
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace
@@ -43,29 +73,44 @@ std::string sizeInWords(std::size_t bytes) {
 
 std::optional<std::string> readWholeStream(int fd, std::size_t cap, std::string& why) {
   platform::useBinaryMode(fd);
-  return readInto({}, fd, cap, why);
+  return readAll({}, fd, cap, why);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t cap,
                                          std::string& why) {
-  std::string_view kind;
-  const int fd = openRegularFile(path, /*forWriting=*/false, kind);
-  if (fd < 0) {
-    why = kind.empty() ? std::strerror(errno) : std::string(kind);
-    return std::nullopt;
-  }
   platform::FileStatus entry;
+  const int fd = openToRead(path, entry, why);
+  if (fd < 0) return std::nullopt;
   std::optional<std::string> bytes;
-  if (platform::statusOf(fd, entry) != 0) {
-    why = std::strerror(errno);
-  } else if (entry.size > cap) {
+  if (entry.size > cap) {
     why = tooLarge(cap);  // refused before a byte is read
   } else {
     std::string room;
     room.reserve(static_cast<std::size_t>(entry.size));
-    bytes = readInto(std::move(room), fd, cap, why);
+    bytes = readAll(std::move(room), fd, cap, why);
   }
   platform::closeFile(fd);
+  return bytes;
+}
+
+bool readFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& piece,
+                      std::string& why) {
+  platform::FileStatus entry;
+  const int fd = openToRead(path, entry, why);
+  if (fd < 0) return false;
+  const bool read = readPieces(fd, piece, why);
+  platform::closeFile(fd);
+  return read;
+}
+
+std::optional<std::string> readFileStart(const std::string& path, std::size_t count,
+                                         std::string& why) {
+  std::string bytes;
+  const auto keep = [&](std::string_view piece) {
+    bytes += piece.substr(0, count - bytes.size());
+    return bytes.size() < count;
+  };
+  if (!readFileInPieces(path, keep, why)) return std::nullopt;
   return bytes;
 }
 

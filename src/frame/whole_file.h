@@ -3,8 +3,10 @@
 // script) without ever waiting and without letting it claim the machine: only a regular file
 // is read, and never more than a cap that the caller takes from the file's kind.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zomp {
 
@@ -16,6 +18,17 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ca
 // The same for an open stream, such as standard input, read to its end: none when it holds
 // more than `cap` bytes or cannot be read.
 std::optional<std::string> readWholeStream(int fd, std::size_t cap, std::string& why);
+
+// Hands a regular file's bytes to `piece` a piece at a time, until its end or until `piece`
+// returns false, so that a large file is read without being held. False, with `why`, when it
+// cannot be read.
+bool readFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& piece,
+                      std::string& why);
+
+// The first `count` bytes of a regular file, or the whole of a shorter one: what a reader that
+// stops after `count` bytes reads. None, with `why`, as above.
+std::optional<std::string> readFileStart(const std::string& path, std::size_t count,
+                                         std::string& why);
 
 // "64 MiB", "16 KiB", "100 bytes": a cap in words.
 std::string sizeInWords(std::size_t bytes);

@@ -1,12 +1,10 @@
 #include "screens/lose_screen.h"
 
-#include <cstdint>
-
 #include "frame/clock.h"
 #include "frame/graphics.h"
 #include "frame/keyboard.h"
-#include "frame/text_file.h"
 #include "input/mouse.h"
+#include "pictures/picture_file.h"
 #include "screens/lose_geometry.h"
 
 namespace zomp {
@@ -15,20 +13,13 @@ void showLoseScreen() {
   SetFillStyle(interleaveFill, 6);
   mouseHide();
   Bar(loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom);  // the brown frame
-  TextFile file = openForReading("LOSE.DTA");
-  ioCheck();
+  const PictureFile picture("LOSE.DTA", losePictureWidth, losePictureHeight);
   // Keys typed during the game do not close the screen; keys typed while it unrolls do.
   while (keyAvailable()) readKey();
   for (int row = 0; row < losePictureHeight; ++row) {
-    for (int column = 0; column < losePictureWidth; ++column) {
-      const std::uint8_t colour = readChar(file);
-      ioCheck();
-      if (colour != loseSeeThrough) PutPixel(losePictureX + column, losePictureY + row, colour);
-    }
+    picture.drawRow(losePictureX, losePictureY + row, row, loseSeeThrough);
     delayMs(10);  // the picture unrolls from the top
   }
-  closeFile(file);
-  ioCheck();
   mouseShow();
   readKey();  // an extended key's second code stays for the next reader
   SetFillStyle(solidFill, 0);

@@ -16,6 +16,7 @@ TEST(Clock, TimeOfDayAndDelay) {
       {((23 * 60LL + 59) * 60 + 59) * 1000 + 999, 23, 59, 59, 99},
       {((12 * 60LL + 34) * 60 + 56) * 1000 + 789, 12, 34, 56, 78},
       {24LL * 3600 * 1000 + 5000, 0, 0, 5, 0},  // past midnight the day starts again
+      {-1000, 23, 59, 59, 0},                   // and before it, the day before ends
   };
   for (const auto& c : cases) {
     machine.clockMs = c.ms;

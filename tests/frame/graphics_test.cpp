@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <climits>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "frame/font866.h"
@@ -206,6 +209,161 @@ TEST_F(Graphics, ColoursAboveFifteenShowTheirLowFourBits) {
     SetColor(c.value);
     OutTextXY(10, 10, "\xDB");
     EXPECT_EQ(at(12, 12), c.shown) << "OutTextXY " << c.value;
+  }
+}
+
+// The screen as the rules of the drawing calls make it, pixel by pixel, for the calls that work
+// a row at a time: each is laid over a screen of every colour, at places that cut it on either
+// side, with runs shorter and longer than the drawing's widest step and of every length between.
+class DrawnRows : public Graphics {
+ protected:
+  using Screen = std::array<std::uint8_t, screenWidth * screenHeight>;
+  static Screen background() {
+    Screen s;
+    for (int i = 0; i < screenWidth * screenHeight; ++i)
+      s[i] = static_cast<std::uint8_t>(i * 7 % 16);
+    return s;
+  }
+  // A colour for every byte value, 0 now and then, above 15 often.
+  static std::uint8_t colourAt(int i) {
+    return static_cast<std::uint8_t>(i % 5 == 0 ? 0 : i * 37 + 11);
+  }
+  Screen model;
+  // The rows from `top` to `bottom`, within the screen; by default all.
+  void expectScreen(const Screen& expected, const std::string& what, int top = 0,
+                    int bottom = screenHeight - 1) {
+    int wrong = 0;
+    const int first = std::max(top, 0) * screenWidth;
+    const int last = (std::min(bottom, screenHeight - 1) + 1) * screenWidth;
+    for (int i = first; i < last && wrong < 5; ++i) {
+      if (machine.screen.pixels[i] != expected[i]) {
+        ADD_FAILURE() << what << ": pixel " << i % screenWidth << "," << i / screenWidth << " is "
+                      << int{machine.screen.pixels[i]} << ", wanted " << int{expected[i]};
+        ++wrong;
+      }
+    }
+  }
+};
+
+TEST_F(DrawnRows, ImagesAndPictureRowsLayEachPixelAsTheirRuleSays) {
+  const int widths[] = {1, 3, 7, 8, 9, 15, 16, 17, 21, 31, 32, 33, 72, 640, 700};
+  const int lefts[] = {-40, -1, 0, 5, 600, 620, 639};
+  const int tops[] = {-3, 0, 200, 478};
+  const struct {
+    const char* name;
+    int mode;        // copyPut, orPut, or -1 for PutRow
+    int seeThrough;  // PutRow's
+  } calls[] = {{"PutImage copy", copyPut, noSeeThrough},
+               {"PutImage or", orPut, noSeeThrough},
+               {"PutRow", -1, noSeeThrough},
+               {"PutRow seeing through black", -1, 0},
+               {"PutRow seeing through yellow", -1, 14},
+               {"PutRow seeing through a byte above 15", -1, 0x1E}};
+  for (const auto& call : calls) {
+    for (const int width : widths) {
+      const int height = call.mode < 0 ? 1 : 3;
+      std::vector<std::uint8_t> image(4 + static_cast<std::size_t>(width) * height);
+      image[0] = static_cast<std::uint8_t>(width & 0xFF);
+      image[1] = static_cast<std::uint8_t>(width >> 8);
+      image[2] = static_cast<std::uint8_t>(height);
+      for (std::size_t i = 4; i < image.size(); ++i) image[i] = colourAt(static_cast<int>(i));
+      for (const int left : lefts) {
+        for (const int top : tops) {
+          static const Screen back = background();
+          Screen& expected = model;
+          expected = back;
+          machine.screen.pixels = back;
+          for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+              const int x = left + column, y = top + row;
+              if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) continue;
+              const std::uint8_t in = image[4 + row * width + column];
+              std::uint8_t& out = expected[y * screenWidth + x];
+              if (call.mode == orPut) {
+                out = (out | in) & 15;
+              } else if (in != call.seeThrough) {
+                out = in & 15;
+              }
+            }
+          }
+          if (call.mode >= 0) {
+            PutImage(left, top, image.data(), call.mode);
+          } else {
+            PutRow(left, top, image.data() + 4, width, call.seeThrough);
+          }
+          // The rows it covers and one on either side: nothing else can be reached.
+          expectScreen(expected,
+                       std::string(call.name) + ", " + std::to_string(width) + " wide at " +
+                           std::to_string(left) + "," + std::to_string(top),
+                       top - 1, top + height);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(DrawnRows, CapturesAndBarsCutByTheEdgeHoldWhatThePixelsHold) {
+  const struct {
+    int x1, y1, x2, y2;
+  } rects[] = {{0, 0, 0, 0},         {-5, -5, 20, 3},      {630, 470, 660, 490}, {17, 9, 3, 40},
+               {100, 100, 131, 101}, {-20, 475, 700, 479}, {639, 0, 639, 479},   {0, 0, 639, 479}};
+  for (const auto& r : rects) {
+    const std::string what = std::to_string(r.x1) + "," + std::to_string(r.y1) + " to " +
+                             std::to_string(r.x2) + "," + std::to_string(r.y2);
+    const Screen back = background();
+    machine.screen.pixels = back;
+    std::vector<std::uint8_t> image(ImageSize(r.x1, r.y1, r.x2, r.y2));
+    GetImage(r.x1, r.y1, r.x2, r.y2, image.data());
+    const int left = std::min(r.x1, r.x2), top = std::min(r.y1, r.y2);
+    const int width = std::abs(r.x2 - r.x1) + 1, height = std::abs(r.y2 - r.y1) + 1;
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < width; ++column) {
+        const int x = left + column, y = top + row;
+        const bool on = x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
+        ASSERT_EQ(image[4 + row * width + column], on ? back[y * screenWidth + x] : 0)
+            << "GetImage " << what << " at " << x << "," << y;
+      }
+    }
+    for (const int pattern : {solidFill, interleaveFill}) {
+      Screen expected = back;
+      machine.screen.pixels = back;
+      SetFillStyle(pattern, 0x1D);  // shows as 13
+      Bar(r.x1, r.y1, r.x2, r.y2);
+      for (int y = std::max(top, 0); y <= std::min(top + height - 1, screenHeight - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(left + width - 1, screenWidth - 1); ++x) {
+          expected[y * screenWidth + x] = pattern == interleaveFill && (x + y) % 2 ? 0 : 13;
+        }
+      }
+      expectScreen(expected, "Bar " + what + (pattern == solidFill ? " solid" : " interleaved"));
+    }
+  }
+}
+
+TEST_F(Graphics, TheScreenCountsAsChangedOnlyWhereAPixelCanHaveBeenPut) {
+  // The window presents the screen when its count has moved: a call that can put nothing
+  // leaves it, as PutPixel off the screen always has.
+  std::vector<std::uint8_t> image(ImageSize(0, 0, 3, 0));
+  GetImage(0, 0, 3, 0, image.data());
+  const std::uint8_t black[4] = {0, 0, 0, 0}, grey[4] = {0, 7, 0, 0};
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+    bool changes;
+  } cases[] = {
+      {"PutPixel on the screen", [] { PutPixel(3, 3, 5); }, true},
+      {"PutPixel off it", [] { PutPixel(-1, 3, 5); }, false},
+      {"a row on the screen", [&] { PutRow(10, 10, grey, 4, noSeeThrough); }, true},
+      {"a see-through row", [&] { PutRow(10, 10, black, 4, 0); }, false},
+      {"a row with one colour not seen through", [&] { PutRow(10, 10, grey, 4, 0); }, true},
+      {"a row whose colour lies off the screen", [&] { PutRow(-2, 10, grey, 4, 0); }, false},
+      {"a row below the screen", [&] { PutRow(10, 480, grey, 4, noSeeThrough); }, false},
+      {"a bar off the screen", [] { Bar(-9, -9, -1, -1); }, false},
+      {"an image off the screen", [&] { PutImage(700, 10, image.data(), copyPut); }, true},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = machine.screen.version;
+    c.draw();
+    EXPECT_EQ(machine.screen.version != before, c.changes) << c.what;
   }
 }
 

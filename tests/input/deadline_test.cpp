@@ -59,5 +59,36 @@ TEST(Deadline, ArmedFromTheClockIsDueAtTheNextQuestion) {
   EXPECT_TRUE(deadlinePassed(d));
 }
 
+TEST(Deadline, PassedOnTheClockAsTheRuleSaysOnItsParts) {
+  // The clock is read as one number; the rule is stated on minutes, seconds and hundredths.
+  // Clocks across an hour, across midnight and out of the day (as a host may tell them), and
+  // deadlines the timers make as well as fields no timer makes.
+  testing::FakeHost machine;
+  const long long clocks[] = {0,
+                              999,
+                              3'599'990,
+                              3'600'000,
+                              ((12 * 60LL + 59) * 60 + 59) * 1000 + 950,
+                              86'399'990,
+                              86'400'000,
+                              86'400'000 + 1'800'000,
+                              -10,
+                              -3'600'000 * 5 - 20,
+                              3'600'000LL * 24 * 400 + 123'456};
+  const Deadline deadlines[] = {{0, 0, 0},  {0, 0, 5},    {59, 59, 99}, {29, 59, 99},
+                                {30, 0, 0}, {12, 34, 56}, {59, 0, 0},   {75, 3, 2},
+                                {0, 99, 0}, {65, 65, 650}};
+  for (const long long ms : clocks) {
+    machine.clockMs = ms;
+    Deadline clock;
+    readClock(clock);
+    for (const Deadline& d : deadlines) {
+      EXPECT_EQ(deadlinePassed(d), deadlineReached(clock, d))
+          << "clock " << ms << " ms, deadline " << d.minute << ":" << d.second << "."
+          << d.hundredth;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zomp

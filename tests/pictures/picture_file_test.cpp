@@ -74,6 +74,48 @@ TEST_F(PictureFile, DrawsExactlyTheRectangleWithEveryByteAsAColour) {
   EXPECT_EQ(machine.cursorCalls, 0) << "drawing leaves the cursor to its callers";
 }
 
+TEST_F(PictureFile, AShortFileCutByTheScreenEdgeDrawsItsEndOfFileBytesWhereTheyFall) {
+  // 7 x 3 pixels at each side of the screen, from files that end before, within and after the
+  // part on the screen, plain and over black.
+  const struct { int x, y; } places[] = {{-4, 100}, {636, 100}, {-3, -1}, {635, 478}};
+  for (const auto& routine : routines) {
+    for (const auto& place : places) {
+      for (const int length : {0, 2, 5, 9, 16, 21, 30}) {
+        SCOPED_TRACE(std::string(routine.name) + " at " + std::to_string(place.x) + "," +
+                     std::to_string(place.y) + ", " + std::to_string(length) + " bytes");
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+        for (int i = 0; i < length; ++i)
+          bytes[i] = static_cast<std::uint8_t>(i % 4 == 1 ? 0 : 17 + i);
+        fixtures::writeBytes("pic.dta", bytes);
+        clearScreen(6);
+        ASSERT_EQ(exitCodeOf([&] { routine.draw(place.x, place.y, 7, 3, "pic.dta"); }), noExit);
+        const bool overBlack = routine.draw == drawPictureTransparent;
+        for (int i = 0; i < 21; ++i) {
+          const int x = place.x + i % 7, y = place.y + i / 7;
+          if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) continue;
+          const int byte = i < length ? bytes[i] : 26;
+          EXPECT_EQ(at(x, y), overBlack && byte == 0 ? 6 : byte & 15) << "pixel " << i;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PictureFile, AFileFarLargerThanItsPictureGivesItsFirstBytesAndNoMore) {
+  // A gigabyte with a colour in its first bytes (sparse: it costs the disk nothing). Only what
+  // the picture takes is read, so it draws as a file of that size would.
+  fixtures::writeBytes("big.dta", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  std::filesystem::resize_file("big.dta", std::uintmax_t{1} << 30);
+  for (const auto& routine : routines) {
+    SCOPED_TRACE(routine.name);
+    clearScreen(6);
+    EXPECT_EQ(exitCodeOf([&] { routine.draw(0, 0, 4, 4, "big.dta"); }), noExit);
+    EXPECT_EQ(at(0, 0), 1);
+    EXPECT_EQ(at(3, 1), 8);
+    EXPECT_EQ(at(1, 2), routine.draw == drawPictureTransparent ? 6 : 0);
+  }
+}
+
 TEST_F(PictureFile, SizesOfZeroOrLessDrawNothingButStillNeedTheFile) {
   fixtures::writeBytes("pic.dta", std::vector<std::uint8_t>(64, 9));
   const struct {

@@ -76,6 +76,14 @@ TEST(RecordingFormat, TextAndCompressedFormReadBackTheSame) {
   bare.footer.state.clear();
   bare.footer.end = End::exit;
   expectSame(fromText(toText(bare)), bare);
+  // The table's hex digits are read in either case; every byte value goes through.
+  std::string text = toText(r);
+  text.replace(text.find("626f62"), 6, "626F62");
+  expectSame(fromText(text), r);
+  Recording allBytes = r;
+  allBytes.table.emplace();
+  for (int byte = 0; byte < 256; ++byte) allBytes.table->push_back(static_cast<char>(byte));
+  expectSame(fromText(toText(allBytes)), allBytes);
 }
 
 TEST(RecordingFormat, TheTextIsTheDocumentedOne) {
@@ -108,6 +116,8 @@ TEST(RecordingFormat, ADamagedTextNamesItsLine) {
       {replaced("23:59:58.50", "24:00:00.00"), "line 2: '24:00:00.00' is no time of day"},
       {replaced("pictures 0123", "pictures xx23"), "line 3: 'xx23456789abcdef' is no digest"},
       {replaced("table 11", "table 12"), "line 4: the table holds other than 12 bytes"},
+      {replaced("table 11 626f", "table 11 6x6f"), "line 4: '6x' is no pair of hex digits"},
+      {replaced("0d0a1a\n", "0d0a-1\n"), "line 4: '-1' is no pair of hex digits"},
       {replaced("from 7", "from 0"), "line 5: '0' is no start question"},
       {replaced("events 7", "events 9"), "line 14: the footer comes after 7 events; the header "},
       {replaced("events 7", "events 5"), "line 12: expected the footer 'end …' after 5 events"},

@@ -9,6 +9,7 @@
 
 #include "host/replay/recording.h"
 #include "plain_pictures.h"
+#include "play_script.h"
 #include "support/temp_dir.h"
 #ifdef ZOMP_PROGRAM
 #include <signal.h>
@@ -21,19 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace zomp::replay;
-
-// Play of `minutes`: a turn of one wheel or another every 0.4 s, Space now and then; a lost
-// game's screens are clicked away and the next game begins.
-std::string playScript(int minutes) {
-  std::string text = "wait 0.5\nclick 1 375 285\n";
-  const char* turns[] = {"1 240 240", "2 320 240", "1 400 240", "2 240 240", "1 320 240"};
-  const int steps = minutes * 60 * 10 / 4;
-  for (int i = 0; i < steps; ++i) {
-    text += std::string("click ") + turns[i % 5] + "\nwait 0.3\n";
-    if (i % 97 == 96) text += "key 32\n";
-  }
-  return text;
-}
 
 double secondsOf(const std::string& command) {
   const auto start = std::chrono::steady_clock::now();
@@ -119,7 +107,7 @@ int main() {
     const std::string name = "play-" + std::to_string(minutes) + ".zrp";
     {
       std::FILE* out = std::fopen("play.txt", "w");
-      std::fputs(playScript(minutes).c_str(), out);
+      std::fputs(zomp::bench::playScript(minutes).c_str(), out);
       std::fclose(out);
     }
     secondsOf(script + " --record " + name + " play.txt > /dev/null 2>&1");

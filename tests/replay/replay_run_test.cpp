@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "frame/file_size_signal.h"
 #include "game/board_variables.h"
@@ -266,6 +269,13 @@ TEST_F(ReplayRun, ARunStoppedByAFailingCommandKeepsItsRecording) {
       << replayed.err;
 }
 
+// A game lost, a second one left by the menu's "new game", a third quit from the menu.
+const std::string threeGames =
+    "wait 0.5\nclick 1 375 285\nwait 100\nkey 13\nwait 2\nclick 1 300 300\nwait 2\n"
+    "click 1 240 240\nwait 1\nclick 2 320 240\nwait 1\nclick 1 400 240\nwait 1\n"
+    "click 1 240 240\nwait 1\nclick 1 320 240\nwait 1\nclick 2 400 240\nwait 3\n"
+    "key 27\nwait 1\nclick 1 97 275\nwait 3\nkey 27\nwait 1\nclick 1 97 380\nwait 2\n";
+
 // The recorder in this process, on the scripted machine: the games it finds in a session.
 struct FoundGame {
   Recording recording;
@@ -302,14 +312,8 @@ void expectReplays(const Recording& recording) {
 }
 
 TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
-  // A game lost, a second one left by the menu's "new game", a third quit from the menu.
   Recording session;
-  const auto games = gamesOf(
-      "wait 0.5\nclick 1 375 285\nwait 100\nkey 13\nwait 2\nclick 1 300 300\nwait 2\n"
-      "click 1 240 240\nwait 1\nclick 2 320 240\nwait 1\nclick 1 400 240\nwait 1\n"
-      "click 1 240 240\nwait 1\nclick 1 320 240\nwait 1\nclick 2 400 240\nwait 3\n"
-      "key 27\nwait 1\nclick 1 97 275\nwait 3\nkey 27\nwait 1\nclick 1 97 380\nwait 2\n",
-      &session);
+  const auto games = gamesOf(threeGames, &session);
   ASSERT_EQ(games.size(), 3u);
   EXPECT_TRUE(games[0].lost);
   EXPECT_FALSE(games[1].lost);
@@ -336,6 +340,91 @@ TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
   EXPECT_NE(quit.err.find("the program ended with exit code 0 during the replay, clock "),
             std::string::npos)
       << quit.err;
+}
+
+TEST_F(ReplayRun, GamesAreHandedOverOffThePlaysThreadInTheOrderTheyEnded) {
+  // Each game is handed over more slowly than play goes on, so that later games wait for the
+  // earlier ones while the session's events keep growing under them.
+  struct Handed {
+    Recording recording;
+    std::thread::id thread;
+  };
+  std::mutex handing;
+  std::vector<Handed> handed;
+  const auto hand = [&](const Recording& r, bool) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    const std::lock_guard<std::mutex> lock(handing);
+    handed.push_back({r, std::this_thread::get_id()});
+  };
+  const auto play = [&](bool finish) {
+    handed.clear();
+    script::ScriptHost machine(script::parseScript(threeGames), 12 * 3600 * 1000);
+    Recording session;
+    {
+      Recorder recorder(machine);
+      recorder.onGameEnded(hand);
+      attachHost(recorder);
+      try {
+        runProgram();
+      } catch (const script::ScriptFinished&) {
+      }
+      if (finish) {
+        recorder.finish();
+        // finish() returns once every game is handed over, the last one too.
+        const std::lock_guard<std::mutex> lock(handing);
+        EXPECT_EQ(handed.size(), 3u);
+      }
+      session = recorder.session();
+    }
+    return session;
+  };
+
+  const Recording session = play(true);
+  ASSERT_EQ(handed.size(), 3u);
+  for (std::size_t i = 0; i < handed.size(); ++i) {
+    SCOPED_TRACE("game " + std::to_string(i + 1));
+    const Recording& game = handed[i].recording;
+    EXPECT_NE(handed[i].thread, std::this_thread::get_id());
+    if (i > 0) {
+      EXPECT_LT(handed[i - 1].recording.from, game.from);
+    }
+    // The session's events up to the game's end, untouched by what came after.
+    ASSERT_LE(game.events.size(), session.events.size());
+    for (std::size_t e = 0; e < game.events.size(); ++e) {
+      ASSERT_EQ(game.events[e].question, session.events[e].question) << e;
+      ASSERT_EQ(game.events[e].kind, session.events[e].kind) << e;
+      ASSERT_EQ(game.events[e].value, session.events[e].value) << e;
+    }
+    if (!game.events.empty()) {
+      EXPECT_LE(game.events.back().question, game.footer.questions);
+    }
+    EXPECT_TRUE(session.events.size() == game.events.size() ||
+                session.events[game.events.size()].question > game.footer.questions);
+  }
+  expectReplays(handed[1].recording);
+
+  // Without finish(), the games that ended in play are handed over all the same, before the
+  // recorder is gone.
+  play(false);
+  EXPECT_EQ(handed.size(), 2u);
+}
+
+TEST_F(ReplayRun, AScriptsDumpsShowTheProgramsScreenWhetherItIsRecordedOrNot) {
+  const std::string script =
+      "wait 0.5\ndump title.dump\nclick 1 375 285\nwait 1\nclick 1 240 240\nwait 0.15\n"
+      "dump turning.dump\nwait 2\ndump board.dump\n";
+  ASSERT_EQ(runScript(script).exitCode, 0);
+  const std::string names[] = {"title.dump", "turning.dump", "board.dump"};
+  std::vector<std::string> plain;
+  for (const std::string& name : names) plain.push_back(fileBytes(name));
+  EXPECT_NE(plain[0], plain[1]);
+  EXPECT_NE(plain[1], plain[2]);
+  ASSERT_EQ(runScript(script, "--record game.zrp").exitCode, 0);
+  for (std::size_t i = 0; i < plain.size(); ++i)
+    EXPECT_EQ(fileBytes(names[i]), plain[i]) << names[i];
+  // After a replay, the script's dump shows the replayed screen.
+  ASSERT_EQ(runScript("dump replayed.dump\n", "--replay game.zrp").exitCode, 0);
+  EXPECT_EQ(fileBytes("replayed.dump"), plain[2]);
 }
 
 TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {

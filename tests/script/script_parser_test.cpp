@@ -80,6 +80,9 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_TRUE(parseScript("").empty());
   EXPECT_EQ(parsed("type\n"), std::vector<std::string>{"1:key"});
   EXPECT_EQ(parsed("type  a b\n"), std::vector<std::string>{"1:key 32 97 32 98"});
+  // Tabs and other white space part words too, and the last line needs no line feed.
+  EXPECT_EQ(parsed("wait\t2\n\t\v\f\r\nmove 1\t 2"),
+            (std::vector<std::string>{"1:wait 2000", "3:move 1 2"}));
 }
 
 TEST(ScriptParser, SecondsArePlainDecimalsWithAnOptionalFraction) {

@@ -6,10 +6,8 @@
 namespace zomp {
 namespace {
 
-volatile std::sig_atomic_t requested = 0;
-
 extern "C" void onStopSignal(int number) {
-  requested = number;
+  stopping::requested.store(number, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -20,10 +18,6 @@ void catchStopSignals() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a blocked console read returns to look at the flag
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
-}
-
-int stopRequested() {
-  return requested;
 }
 
 }  // namespace zomp

@@ -2,13 +2,10 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <csignal>
 
 namespace zomp {
 namespace {
-
-std::atomic<int> requested{0};
 
 // Ctrl+C and Ctrl+Break come as SIGINT and SIGBREAK; closing the console, logging off and
 // shutting down, as SIGTERM. Windows ends the program as soon as the handler returns from
@@ -16,12 +13,12 @@ std::atomic<int> requested{0};
 // question, the table saved; the system's grace for it is a few seconds.
 BOOL WINAPI onConsoleEvent(DWORD event) {
   switch (event) {
-    case CTRL_C_EVENT: requested = SIGINT; return TRUE;
-    case CTRL_BREAK_EVENT: requested = SIGBREAK; return TRUE;
+    case CTRL_C_EVENT: stopping::requested = SIGINT; return TRUE;
+    case CTRL_BREAK_EVENT: stopping::requested = SIGBREAK; return TRUE;
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
-      requested = SIGTERM;
+      stopping::requested = SIGTERM;
       Sleep(INFINITE);
       return TRUE;
     default: return FALSE;
@@ -32,10 +29,6 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 
 void catchStopSignals() {
   SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-}
-
-int stopRequested() {
-  return requested;
 }
 
 }  // namespace zomp

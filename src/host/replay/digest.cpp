@@ -4,6 +4,7 @@
 #include "frame/file_names.h"
 #include "frame/whole_file.h"
 #include "host/replay/recording.h"
+#include "host/replay/table_as_read.h"
 
 namespace zomp::replay {
 namespace {
@@ -44,9 +45,28 @@ std::uint64_t pictureDigest() {
 }
 
 std::optional<std::string> tableFile() {
-  // A table too large for a recording is kept as none; the replay then shows how the game
-  // goes without it.
-  return fileBytes(dataFileNames[highScoreFileEntry], maxTableBytes);
+  const std::optional<std::string> found = resolveFileName(dataFileNames[highScoreFileEntry]);
+  if (!found) return std::nullopt;
+  // A table of a table's size is carried as it is; of a larger one, what the game reads of it,
+  // read in one pass without holding it.
+  std::string bytes, why;
+  TableAsRead asRead;
+  bool large = false;
+  const auto take = [&](std::string_view piece) {
+    if (!large && bytes.size() + piece.size() <= maxTableBytes) {
+      bytes += piece;
+      return true;
+    }
+    if (!large) {
+      large = true;
+      asRead.feed(bytes);
+      bytes.clear();
+    }
+    asRead.feed(piece);
+    return !asRead.done();
+  };
+  if (!readFileInPieces(*found, take, why)) return std::nullopt;
+  return large ? asRead.finish() : bytes;
 }
 
 }  // namespace zomp::replay

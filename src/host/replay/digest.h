@@ -17,8 +17,9 @@ std::uint64_t screenHash(const Screen& screen);
 // (a missing one counts as missing).
 std::uint64_t pictureDigest();
 
-// best.dta of the current directory as stored; none when it is absent, no regular file, or
-// larger than a recording carries (maxTableBytes).
+// best.dta of the current directory as stored; none when it is absent or no regular file. One
+// larger than a recording carries (maxTableBytes) is kept as what the game reads of it
+// (table_as_read.h), which takes one pass over it whatever its size.
 std::optional<std::string> tableFile();
 
 }  // namespace zomp::replay

@@ -57,6 +57,7 @@ std::string stateDifference(const std::string& recorded, const std::string& repl
 Player::Player(Recording recording, Host& inner, Pace pace, ReplayView* view)
     : WrappingHost(inner), recording_(std::move(recording)), pace_(pace), view_(view) {
   clock_ = known_ = recording_.startClock;
+  nextLongWay();
   if (recording_.gameVersion != gameVersion) {
     std::cerr << "zomp: the recording was made by version " << recording_.gameVersion
               << " of the game; this is version " << gameVersion << "\n";
@@ -70,7 +71,9 @@ void Player::mismatch(const std::string& text) {
   hold("replay went astray (Esc closes)");
 }
 
-bool Player::arrive(std::optional<Kind> asked) {
+// Most questions bring no recorded answer: those are counted and go on with the answers as
+// they stand; the rest, and every question at real pace, take the long way (arriveAtEvent).
+inline bool Player::arrive(std::optional<Kind> asked) {
   if (handedOver_) {
     sync();
     return false;
@@ -78,18 +81,28 @@ bool Player::arrive(std::optional<Kind> asked) {
   // A signal ends the program at once, as a closed window does; a fast replay asks the host
   // under it nothing that would notice.
   if (stopRequested()) endProgramNow();
-  ++questions_;
+  if (++questions_ >= longWayAt_) return arriveAtEvent(asked);
+  return true;
+}
+
+void Player::nextLongWay() {
+  // The next question with a recorded answer, the first past the footer, or, at real pace,
+  // every question.
+  longWayAt_ = recording_.footer.questions + 1;
+  if (next_ < recording_.events.size()) {
+    longWayAt_ = std::min(longWayAt_, recording_.events[next_].question);
+  }
+  if (pace_ == Pace::real) longWayAt_ = questions_ + 1;
+}
+
+bool Player::arriveAtEvent(std::optional<Kind> asked) {
   if (questions_ > recording_.footer.questions) {
     reachEnd();
     return false;
   }
   while (next_ < recording_.events.size() && recording_.events[next_].question == questions_) {
     const Event& e = recording_.events[next_++];
-    if (e.kind != Kind::pace && e.kind != asked) {
-      mismatch("the program went another way at question " + std::to_string(questions_) +
-               ": the recording answers the " + kindName(e.kind) + " there, the program asks " +
-               (asked ? std::string("the ") + kindName(*asked) : std::string("nothing")));
-    }
+    if (e.kind != Kind::pace && e.kind != asked) wentAnotherWay(e.kind, asked);
     switch (e.kind) {
       case Kind::clock:
       case Kind::pace:
@@ -105,6 +118,7 @@ bool Player::arrive(std::optional<Kind> asked) {
       case Kind::key: key_ = static_cast<std::uint8_t>(e.value); break;
     }
   }
+  nextLongWay();
   if (pace_ == Pace::real) {
     if (!paced_ && questions_ >= recording_.from) {
       paced_ = true;
@@ -118,6 +132,12 @@ bool Player::arrive(std::optional<Kind> asked) {
     }
   }
   return true;
+}
+
+void Player::wentAnotherWay(Kind recorded, std::optional<Kind> asked) {
+  mismatch("the program went another way at question " + std::to_string(questions_) +
+           ": the recording answers the " + kindName(recorded) + " there, the program asks " +
+           (asked ? std::string("the ") + kindName(*asked) : std::string("nothing")));
 }
 
 std::string Player::footerProblems() {

@@ -56,6 +56,9 @@ class Player : public WrappingHost {
   // Counts the question and applies the recording's answers for it; false once the host
   // under it answers instead.
   bool arrive(std::optional<Kind> asked);
+  bool arriveAtEvent(std::optional<Kind> asked);
+  void nextLongWay();
+  [[noreturn]] void wentAnotherWay(Kind recorded, std::optional<Kind> asked);
   void reachEnd();
   std::string footerProblems();
   [[noreturn]] void mismatch(const std::string& text);
@@ -69,6 +72,7 @@ class Player : public WrappingHost {
   Pace pace_;
   ReplayView* view_;
   std::size_t next_ = 0;
+  std::uint64_t longWayAt_ = 1;  // the next question that arriveAtEvent must see
   std::uint64_t questions_ = 0;
   bool handedOver_ = false;
 

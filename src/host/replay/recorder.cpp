@@ -1,6 +1,9 @@
 #include "host/replay/recorder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 
 #include "frame/version.h"
 #include "host/replay/digest.h"
@@ -12,24 +15,114 @@ namespace {
 constexpr int paceStep = 5;
 }  // namespace
 
-Recorder::Recorder(Host& inner) : WrappingHost(inner) {
-  recording_.gameVersion = std::string(gameVersion);
-  recording_.startClock = inner_.hundredthsSinceMidnight();
-  recording_.pictures = pictureDigest();
-  recording_.table = tableFile();
-  clock_ = known_ = recording_.startClock;
+void Recorder::EventLog::add(const Event& event) {
+  if (size_ % blockEvents == 0) blocks_.push_back(std::make_shared<Block>());
+  (*blocks_.back())[size_ % blockEvents] = event;
+  ++size_;
 }
 
-void Recorder::arrive(bool clockQuestion) {
-  sync();
+std::size_t Recorder::EventLog::countUpTo(std::uint64_t question) const {
+  // The events are in the order of their questions.
+  std::size_t low = 0, high = size_;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (at(middle).question <= question) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+Recorder::EventLog::Prefix Recorder::EventLog::prefix(std::size_t count) const {
+  Prefix p;
+  p.count = std::min(count, size_);
+  p.blocks.assign(
+      blocks_.begin(),
+      blocks_.begin() + static_cast<std::ptrdiff_t>((p.count + blockEvents - 1) / blockEvents));
+  return p;
+}
+
+std::vector<Event> Recorder::EventLog::Prefix::events() const {
+  std::vector<Event> all;
+  all.reserve(count);
+  for (std::size_t done = 0; done < count; done += blockEvents) {
+    const Block& block = *blocks[done / blockEvents];
+    all.insert(all.end(), block.begin(),
+               block.begin() + static_cast<std::ptrdiff_t>(std::min(blockEvents, count - done)));
+  }
+  return all;
+}
+
+Recorder::Recorder(Host& inner) : WrappingHost(inner) {
+  header_.gameVersion = std::string(gameVersion);
+  header_.startClock = inner_.hundredthsSinceMidnight();
+  header_.pictures = pictureDigest();
+  header_.table = tableFile();
+  clock_ = known_ = header_.startClock;
+  showing_ = handsDown_;
+}
+
+Recorder::~Recorder() {
+  {
+    const std::lock_guard<std::mutex> lock(handing_);
+    closing_ = true;
+  }
+  wake_.notify_all();
+  if (hander_.joinable()) hander_.join();
+}
+
+void Recorder::onGameEnded(GameEnded call) {
+  gameEnded_ = std::move(call);
+  watching_ = static_cast<bool>(gameEnded_);
+  // The end of a game is told by the screen of the question before: the host under the
+  // recorder keeps it, as the copy it was handed.
+  handsDown_ = handsDown_ || watching_;
+  showing_ = handsDown_;
+}
+
+// The few steps of a question on the scripted machine with no game looked for; the rest,
+// for a host that shows the screen or a recorder that looks for games, is arriveShowing.
+inline void Recorder::arrive(bool clockQuestion) {
   ++questions_;
-  const int now = inner_.hundredthsSinceMidnight();
+  if (showing_) {
+    arriveShowing(clockQuestion);
+  } else if (!clockQuestion) {
+    notePace(inner_.hundredthsSinceMidnight());
+  }
+}
+
+void Recorder::arriveShowing(bool clockQuestion) {
+  const int now = watching_ || !clockQuestion ? inner_.hundredthsSinceMidnight() : 0;
+  if (watching_) watchGames(now);
+  sync();
+  handedVersion_ = inner_.screen.version;
+  if (!clockQuestion) notePace(now);
+}
+
+inline void Recorder::notePace(int now) {
+  const int moved = now - known_;  // mostly a few hundredths, and no midnight between
+  if (moved > -paceStep && moved < paceStep) return;
+  if (std::abs(dayStep(known_, now)) >= paceStep) note(Kind::pace, now);
+}
+
+void Recorder::watchGames(int now) {
   const GameLook look = lookAtGame(now);
   if (!look.resetLook) {
     // The game as it stands: its end, should the board be set up anew before the next
     // question. The questions between a new game's set-up and its first drop all look reset.
-    live_ = {questions_ - 1, look.score, look.level, look.lost, 0, {}};
-    if (liveScreen_.version != screen.version) liveScreen_ = screen;
+    live_.answered = questions_ - 1;
+    live_.score = look.score;
+    live_.level = look.level;
+    live_.lost = look.lost;
+    liveIsLast_ = true;
+  } else if (liveIsLast_) {
+    // Set up anew since the last question: its screen, as the host under the recorder was
+    // handed it then, is that of the game's end (the screen itself, should that host have
+    // drawn on its copy since).
+    liveScreen_ = inner_.screen.version == handedVersion_ ? inner_.screen : screen;
+    liveIsLast_ = false;
   }
   if (look.fresh && !wasFresh_) {
     if (inGame_) {
@@ -41,10 +134,6 @@ void Recorder::arrive(bool clockQuestion) {
     gameFrom_ = questions_;
   }
   wasFresh_ = look.fresh;
-
-  if (!clockQuestion) {
-    if (std::abs(dayStep(known_, now)) >= paceStep) note(Kind::pace, now);
-  }
 }
 
 template <typename Ask>
@@ -62,8 +151,27 @@ auto Recorder::answer(Ask ask) {
   }
 }
 
-void Recorder::note(Kind kind, int value, int x, int y) {
-  const auto add = [&] { recording_.events.push_back({questions_, kind, value, x, y}); };
+// Only a change of answer is written down: the usual question compares and stores nothing.
+inline void Recorder::note(Kind kind, int value, int x, int y) {
+  switch (kind) {
+    case Kind::clock:
+      if (value != clock_ || value != known_) noteChange(kind, value);
+      break;
+    case Kind::pace: noteChange(kind, value); break;
+    case Kind::mouse:
+      if (value != mouse_.buttons || x != mouse_.x || y != mouse_.y) noteChange(kind, value, x, y);
+      break;
+    case Kind::keyWaiting:
+      if (value != keyWaiting_) noteChange(kind, value);
+      break;
+    case Kind::key:
+      if (value != key_) noteChange(kind, value);
+      break;
+  }
+}
+
+void Recorder::noteChange(Kind kind, int value, int x, int y) {
+  const auto add = [&] { events_.add({questions_, kind, value, x, y}); };
   switch (kind) {
     case Kind::clock:
       if (value != clock_) add();
@@ -75,15 +183,15 @@ void Recorder::note(Kind kind, int value, int x, int y) {
       known_ = value;
       break;
     case Kind::mouse:
-      if (value != mouse_.buttons || x != mouse_.x || y != mouse_.y) add();
+      add();
       mouse_ = {value, x, y};
       break;
     case Kind::keyWaiting:
-      if (value != keyWaiting_) add();
+      add();
       keyWaiting_ = value;
       break;
     case Kind::key:
-      if (value != key_) add();
+      add();
       key_ = value;
       break;
   }
@@ -95,37 +203,71 @@ Recorder::Snapshot Recorder::snapshotNow(bool withState) const {
           look.lost,  screenHash(screen), withState ? publicState() : std::string()};
 }
 
-Recording Recorder::cut(const Snapshot& end, End how) const {
-  Recording r;
-  r.gameVersion = recording_.gameVersion;
-  r.startClock = recording_.startClock;
-  r.pictures = recording_.pictures;
-  r.table = recording_.table;
-  for (const Event& e : recording_.events) {
-    if (e.question > end.answered) break;
-    r.events.push_back(e);
-  }
-  r.footer = {end.answered, how, end.score, end.level, end.screen, end.state};
+Recording Recorder::recordingOf(const EventLog::Prefix& events, const Footer& footer) const {
+  Recording r = header_;
+  r.events = events.events();
+  r.footer = footer;
   return r;
 }
 
 void Recorder::gameOver(const Snapshot& end, End how) {
-  if (!gameEnded_) return;
-  Recording game = cut(end, how);
+  if (!watching_) return;
+  EndedGame game;
+  game.events = events_.prefix(events_.countUpTo(end.answered));
+  game.footer = {end.answered, how, end.score, end.level, end.screen, end.state};
   game.from = gameFrom_;
-  gameEnded_(game, end.lost);
+  game.lost = end.lost;
+  {
+    const std::lock_guard<std::mutex> lock(handing_);
+    pending_.push_back(std::move(game));
+    if (!hander_.joinable()) hander_ = std::thread([this] { handOverGames(); });
+  }
+  wake_.notify_one();
+}
+
+void Recorder::handOverGames() {
+  std::unique_lock<std::mutex> lock(handing_);
+  for (;;) {
+    wake_.wait(lock, [&] { return !pending_.empty() || closing_; });
+    if (pending_.empty()) return;  // closing, and every game handed over
+    const EndedGame game = std::move(pending_.front());
+    pending_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    try {
+      Recording recording = recordingOf(game.events, game.footer);
+      recording.from = game.from;
+      gameEnded_(recording, game.lost);
+    } catch (const std::exception& error) {
+      std::cerr << "zomp: a finished game was not handed over: " << error.what() << '\n';
+    } catch (...) {
+      std::cerr << "zomp: a finished game was not handed over\n";
+    }
+    lock.lock();
+    busy_ = false;
+    handed_.notify_all();
+  }
+}
+
+void Recorder::waitForHandedGames() {
+  std::unique_lock<std::mutex> lock(handing_);
+  handed_.wait(lock, [&] { return pending_.empty() && !busy_; });
 }
 
 Recording Recorder::session() const {
-  if (endedAsking_) return cut(*endedAsking_, End::asked);
-  return cut(snapshotNow(true), End::exit);
+  const Snapshot end = endedAsking_ ? *endedAsking_ : snapshotNow(true);
+  return recordingOf(events_.prefix(events_.countUpTo(end.answered)),
+                     {end.answered, endedAsking_ ? End::asked : End::exit, end.score, end.level,
+                      end.screen, end.state});
 }
 
 void Recorder::finish() {
-  if (!inGame_) return;
-  inGame_ = false;
-  Snapshot end = endedAsking_ ? *endedAsking_ : snapshotNow(true);
-  gameOver(end, endedAsking_ ? End::asked : End::exit);
+  if (inGame_) {
+    inGame_ = false;
+    Snapshot end = endedAsking_ ? *endedAsking_ : snapshotNow(true);
+    gameOver(end, endedAsking_ ? End::asked : End::exit);
+  }
+  waitForHandedGames();
 }
 
 void Recorder::pictureRowDrawn(int pixels) {

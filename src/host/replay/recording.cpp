@@ -38,18 +38,74 @@ int onDay(long long hundredths) {
   return static_cast<int>(t < 0 ? t + dayHundredths : t);
 }
 
+constexpr char hexDigits[] = "0123456789abcdef";
+
+// The value of a hex digit (either case), or -1.
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 std::string hex64(std::uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, value >>= 4)
+    text[static_cast<std::size_t>(i)] = hexDigits[value & 15];
   return text;
 }
 
-// The text compressed as gzip at the highest level, as the file holds it.
+// Numbers and words appended to a text without a string made for each.
+class TextOut {
+ public:
+  explicit TextOut(std::string& text) : text_(text) {}
+  TextOut& operator<<(std::string_view words) {
+    text_ += words;
+    return *this;
+  }
+  TextOut& operator<<(char c) {
+    text_ += c;
+    return *this;
+  }
+  template <typename Number>
+  TextOut& number(Number value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, static_cast<std::size_t>(result.ptr - digits));
+    return *this;
+  }
+  // Two hex digits a byte, in one pass.
+  TextOut& hex(std::string_view bytes) {
+    const std::size_t at = text_.size();
+    text_.resize(at + 2 * bytes.size());
+    char* out = text_.data() + at;
+    for (const unsigned char c : bytes) {
+      *out++ = hexDigits[c >> 4];
+      *out++ = hexDigits[c & 15];
+    }
+    return *this;
+  }
+
+ private:
+  std::string& text_;
+};
+
+// The compression of a recording. Its text repeats itself so much that the fast levels already
+// make a few KB of ten minutes of play, at a fraction of the highest level's time; the slow
+// ones only halve a file that is small anyway.
+constexpr int compressionLevel = 3;
+
+// The text compressed as gzip, as the file holds it.
 std::string gzip(std::string_view text) {
   z_stream stream{};
-  if (deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, compressionLevel, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("zlib cannot start");
   }
+  // The header's system byte as zlib writes it on Unix, so that every system writes the same
+  // bytes for the same recording.
+  gz_header header{};
+  header.os = 3;
+  deflateSetHeader(&stream, &header);
   std::string packed(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
   stream.avail_in = static_cast<uInt>(text.size());
@@ -249,10 +305,13 @@ std::string parseTable(const LineReader& in, std::string_view text) {
   const std::size_t count = number<std::size_t>(in, size, "byte count", 0, maxTableBytes);
   if (bytes.size() != 2 * count)
     in.fail("the table holds other than " + std::string(size) + " bytes");
-  std::string table;
+  std::string table(count, '\0');
   for (std::size_t i = 0; i < count; ++i) {
-    table.push_back(static_cast<char>(
-        number<unsigned>(in, bytes.substr(2 * i, 2), "pair of hex digits", 0, 255, 16)));
+    const int high = hexValue(bytes[2 * i]), low = hexValue(bytes[2 * i + 1]);
+    if (high < 0 || low < 0) {
+      in.fail("'" + std::string(bytes.substr(2 * i, 2)) + "' is no pair of hex digits");
+    }
+    table[i] = static_cast<char>(high << 4 | low);
   }
   return table;
 }
@@ -347,50 +406,66 @@ int clockAtEnd(const Recording& recording) {
 }
 
 std::string toText(const Recording& r) {
-  std::string out;
-  out.reserve(64 + r.events.size() * 6);
-  out += std::string(magic) + " " + std::to_string(formatVersion) + " " + r.gameVersion + "\n";
-  out += "clock " + common::clockText(r.startClock * 10LL) + "\n";
-  out += "pictures " + hex64(r.pictures) + "\n";
+  std::string text;
+  // An event line takes 6 characters or so.
+  text.reserve(256 + (r.table ? 2 * r.table->size() : 0) + r.events.size() * 6 +
+               r.footer.state.size());
+  TextOut out(text);
+  out << magic << ' ';
+  out.number(formatVersion) << ' ' << r.gameVersion << '\n';
+  out << "clock " << common::clockText(r.startClock * 10LL) << '\n';
+  out << "pictures " << hex64(r.pictures) << '\n';
   if (r.table) {
-    out += "table " + std::to_string(r.table->size()) + " ";
-    for (const unsigned char c : *r.table) {
-      char pair[3];
-      std::snprintf(pair, sizeof pair, "%02x", c);
-      out += pair;
-    }
-    out += "\n";
+    out << "table ";
+    out.number(r.table->size()) << ' ';
+    out.hex(*r.table) << '\n';
   } else {
-    out += "table none\n";
+    out << "table none\n";
   }
-  out += "from " + std::to_string(r.from) + "\n";
-  out += "events " + std::to_string(r.events.size()) + "\n";
+  out << "from ";
+  out.number(r.from) << '\n' << "events ";
+  out.number(r.events.size()) << '\n';
+  // The events, the most of the text: each written in place into a piece of the text that is
+  // added once full (an event takes at most 64 characters).
+  char piece[1 << 14];
+  char* at = piece;
+  const auto put = [&at](auto value) { at = std::to_chars(at, at + 24, value).ptr; };
   std::uint64_t question = 0;
   int known = r.startClock;
   for (const Event& e : r.events) {
-    out += std::to_string(e.question - question);
-    out += kindLetter(e.kind);
+    if (at > piece + sizeof piece - 64) {
+      text.append(piece, static_cast<std::size_t>(at - piece));
+      at = piece;
+    }
+    put(e.question - question);
+    *at++ = kindLetter(e.kind);
     question = e.question;
     switch (e.kind) {
       case Kind::clock:
       case Kind::pace:
-        out += std::to_string(dayStep(known, e.value));
+        put(dayStep(known, e.value));
         known = e.value;
         break;
       case Kind::mouse:
-        out += std::to_string(e.value) + "," + std::to_string(e.x) + "," + std::to_string(e.y);
+        put(e.value);
+        *at++ = ',';
+        put(e.x);
+        *at++ = ',';
+        put(e.y);
         break;
       case Kind::keyWaiting:
-      case Kind::key: out += std::to_string(e.value); break;
+      case Kind::key: put(e.value); break;
     }
-    out += '\n';
+    *at++ = '\n';
   }
+  text.append(piece, static_cast<std::size_t>(at - piece));
   const Footer& f = r.footer;
-  out += "end " + std::to_string(f.questions) + (f.end == End::exit ? " exit" : " asked") +
-         " score " + std::to_string(f.score) + " level " + std::to_string(f.level) + " screen " +
-         hex64(f.screen) + "\n";
-  if (!f.state.empty()) out += "state " + f.state + "\n";
-  return out;
+  out << "end ";
+  out.number(f.questions) << (f.end == End::exit ? " exit" : " asked") << " score ";
+  out.number(f.score) << " level ";
+  out.number(f.level) << " screen " << hex64(f.screen) << '\n';
+  if (!f.state.empty()) out << "state " << f.state << '\n';
+  return text;
 }
 
 namespace {

@@ -23,7 +23,8 @@ inline constexpr std::size_t maxRecordingBytes = 64u << 20;
 // recorder writes the clock or a pace mark at least every twentieth of a second, and even a
 // screen drawn row by row in that time asks far fewer questions.
 inline constexpr std::uint64_t maxQuestionStep = 1u << 16;
-// The largest table a recording carries: a real best.dta is ten short lines.
+// The largest table a recording carries: a real best.dta is ten short lines, and of a larger
+// one the recorder keeps what the game reads of it (digest.h, tableAsRead).
 inline constexpr std::size_t maxTableBytes = 1u << 20;
 
 // The questions the program asks its host, each with its own kind of answer. A pace mark is

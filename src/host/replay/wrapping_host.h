@@ -9,6 +9,14 @@
 
 namespace zomp::replay {
 
+// A host that needs no copy of the screen from a host around it: it reads the screen the
+// program draws on (host().screen) itself, at the moments it shows it. The scripted machine
+// is one; a window, which may show the screen at any question, is not.
+class ReadsDrawnScreen {
+ protected:
+  ~ReadsDrawnScreen() = default;
+};
+
 class WrappingHost : public Host {
  public:
   std::string startGraphics() override {
@@ -32,14 +40,17 @@ class WrappingHost : public Host {
   void readConsoleLine() override { inner_.readConsoleLine(); }
 
  protected:
-  explicit WrappingHost(Host& inner) : inner_(inner) {}
+  explicit WrappingHost(Host& inner)
+      : inner_(inner), handsDown_(dynamic_cast<ReadsDrawnScreen*>(&inner) == nullptr) {}
 
-  // The screen as the program drew it, to the host under it: copied only when it changed.
+  // The screen as the program drew it, to the host under it: copied only when it changed, and
+  // only for a host that shows its own copy (or when the wrapper keeps the copy for itself).
   void sync() {
-    if (inner_.screen.version != screen.version) inner_.screen = screen;
+    if (handsDown_ && inner_.screen.version != screen.version) inner_.screen = screen;
   }
 
   Host& inner_;
+  bool handsDown_;
 };
 
 }  // namespace zomp::replay

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 #include "frame/cp866.h"
 #include "frame/whole_file.h"
@@ -13,11 +13,21 @@
 namespace zomp::script {
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
+bool whiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The words of a line, between runs of white space.
+std::vector<std::string> words(std::string_view line) {
   std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
+  std::size_t at = 0;
+  for (;;) {
+    while (at < line.size() && whiteSpace(line[at])) ++at;
+    if (at == line.size()) return out;
+    const std::size_t start = at;
+    while (at < line.size() && !whiteSpace(line[at])) ++at;
+    out.emplace_back(line.substr(start, at - start));
+  }
 }
 
 [[noreturn]] void malformed(int line, const std::string& text, const std::string& why) {
@@ -73,9 +83,14 @@ std::string readScriptStream(int fd, const std::string& name) {
 
 std::vector<Command> parseScript(const std::string& text) {
   std::vector<Command> commands;
-  std::istringstream in(text);
-  std::string raw;
-  for (int number = 1; std::getline(in, raw); ++number) {
+  // Lines end at a line feed, the last one also at the text's end; a carriage return before
+  // the line feed is no part of the line.
+  std::size_t start = 0;
+  for (int number = 1; start < text.size(); ++number) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string raw = text.substr(start, end - start);
+    start = end + 1;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const auto w = words(raw);
     if (w.empty() || w[0][0] == '#') continue;

@@ -5,8 +5,6 @@
 #include <iostream>
 
 #include "frame/cp866.h"
-#include "frame/program_exit.h"
-#include "frame/stop_signals.h"
 #include "host/common/clock_text.h"
 #include "host/common/state_json.h"
 #include "host/script/screen_files.h"
@@ -29,29 +27,30 @@ ScriptHost::ScriptHost(std::vector<Command> commands, long long startMillisecond
       scripted_(true),
       commands_(std::move(commands)),
       waitUntil_(startMilliseconds) {
+  nextDue_ = waitUntil_;
   attachHost(*this);
 }
 
 void ScriptHost::mouseAt(long long atMs, MouseState state) {
   timetable_.push_back({atMs, [state](ScriptHost& h) { h.mouse = state; }});
+  nextDue_ = std::min(nextDue_, atMs);
 }
 
 void ScriptHost::keysAt(long long atMs, std::vector<std::uint8_t> codes) {
   timetable_.push_back(
       {atMs, [codes](ScriptHost& h) { h.keys.insert(h.keys.end(), codes.begin(), codes.end()); }});
+  nextDue_ = std::min(nextDue_, atMs);
 }
 
 void ScriptHost::setClock(int hour, int minute, int second, int hundredth) {
   clockMs = ((hour * 60LL + minute) * 60 + second) * 1000 + hundredth * 10;
 }
 
-void ScriptHost::tick() {
-  if (++polls_ > pollLimit) throw PollLimitReached();
-  if (stopRequested()) endProgramNow();  // a signal: ended as a closed window ends
-  ++clockMs;
+void ScriptHost::runDue() {
   runTimetable();
   if (scripted_) runDueCommands();
-  if (onPoll) onPoll(*this);
+  nextDue_ = scripted_ ? waitUntil_ : std::numeric_limits<long long>::max();
+  for (const Timed& entry : timetable_) nextDue_ = std::min(nextDue_, entry.at);
 }
 
 void ScriptHost::runTimetable() {
@@ -92,8 +91,9 @@ void ScriptHost::run(const Command& c) {
       mouse.y = c.y;
       break;
     case Op::key: keys.insert(keys.end(), c.codes.begin(), c.codes.end()); break;
-    case Op::shot: writeScreenPng(screen, c.file); break;
-    case Op::dump: writeScreenDump(screen, c.file); break;
+    // The screen the program draws on: this machine's own, or that of a host around it.
+    case Op::shot: writeScreenPng(zomp::host().screen, c.file); break;
+    case Op::dump: writeScreenDump(zomp::host().screen, c.file); break;
     case Op::state:
       common::writeStateJson(c.file, common::clockText(clockMs), cursorVisible);
       break;
@@ -134,7 +134,10 @@ MouseState ScriptHost::readMouse() {
 }
 
 int ScriptHost::hundredthsSinceMidnight() {
-  return static_cast<int>(clockMs % dayMilliseconds / 10);
+  const long long ms = clockMs;
+  // A clock within its first day, as most runs keep it: in 32 bits.
+  if (ms >= 0 && ms < dayMilliseconds) return static_cast<int>(static_cast<std::uint32_t>(ms) / 10);
+  return static_cast<int>(ms % dayMilliseconds / 10);
 }
 
 void ScriptHost::delay(int milliseconds) {

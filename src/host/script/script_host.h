@@ -1,7 +1,9 @@
 #pragma once
 // The scripted machine: a virtual clock that moves 1 ms at every keyboard or mouse question
 // and through pauses, so every run is the same. `zomp-script` plays a script on it; unit
-// tests build it without a script and drive it through its open fields and timetable.
+// tests build it without a script and drive it through its open fields and timetable. A
+// question at which nothing is due only moves the clock: the timetable and the script are
+// looked at when the clock reaches the earliest moment either waits for.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "frame/host.h"
+#include "frame/program_exit.h"
+#include "frame/stop_signals.h"
+#include "host/replay/wrapping_host.h"
 #include "host/script/script.h"
 
 namespace zomp::script {
@@ -26,7 +31,9 @@ struct PollLimitReached : std::runtime_error {
   PollLimitReached() : std::runtime_error("the program kept waiting past the poll limit") {}
 };
 
-class ScriptHost : public Host {
+// Its shots and dumps show the screen the program draws on (host().screen), so a recorder or
+// player around it need not hand it a copy of the screen at every question.
+class ScriptHost : public Host, public replay::ReadsDrawnScreen {
  public:
   // A machine without a script, for tests: it runs until the test's program returns, and
   // stops a program that waits for ever after `pollLimit` questions. Attaches itself.
@@ -82,12 +89,21 @@ class ScriptHost : public Host {
   void readConsoleLine() override;
 
  private:
-  void tick();
+  void tick() {
+    if (++polls_ > pollLimit) throw PollLimitReached();
+    if (stopRequested()) endProgramNow();  // a signal: ended as a closed window ends
+    ++clockMs;
+    if (clockMs >= nextDue_) runDue();
+    if (onPoll) onPoll(*this);
+  }
+  void runDue();
   void runTimetable();
   void runDueCommands();
   void run(const Command& command);
 
   long long polls_ = 0;
+  // The earliest moment at which a timetable entry or the script's next command is due.
+  long long nextDue_ = std::numeric_limits<long long>::max();
   struct Timed {
     long long at;
     std::function<void(ScriptHost&)> action;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "frame/cp866.h"
+#include "frame/file_names.h"
 #include "frame/palette.h"
 #include "frame/program_exit.h"
 #include "frame/stop_signals.h"
@@ -150,7 +151,7 @@ std::string SdlHost::openWindow() {
   settingsFile_ = settingsFile();
   const LoadedSettings loaded = loadSettings(settingsFile_);
   if (!loaded.problem.empty()) {
-    std::cerr << "zomp: the settings file " << settingsFile_.string() << " is not used ("
+    std::cerr << "zomp: the settings file " << nameOf(settingsFile_) << " is not used ("
               << loaded.problem << "); the defaults are used\n";
   }
   settings_ = loaded.settings;

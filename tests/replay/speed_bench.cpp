@@ -1,0 +1,250 @@
+// Benchmark, by hand (make bench): how fast the scripted machine plays and replays, what
+// recording costs on top of playing, and how long the game's thread spends on a game's end
+// late in a long session; each beside its target and its figure from before the machine and
+// the recorder were made fast. Those figures were measured with this same program built on the
+// code of then, on the bench machine, in turns with the code of now: the median of three runs.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/replay/game_watch.h"
+#include "host/replay/kept_games.h"
+#include "host/replay/player.h"
+#include "host/replay/recorder.h"
+#include "host/replay/wrapping_host.h"
+#include "host/script/script.h"
+#include "host/script/script_host.h"
+#include "play_script.h"
+#include "program/program_state.h"
+#include "program/startup.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zomp;
+using Clock = std::chrono::steady_clock;
+
+constexpr int rounds = 7;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Median, lowest and highest of a set of figures.
+struct Spread {
+  double median, low, high;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {median, values.front(), values.back()};
+}
+
+void writeText(const std::string& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+double seconds(const std::string& command) {
+  const auto start = Clock::now();
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+  return secondsSince(start);
+}
+
+// The program run once in this process on the scripted machine, as `zomp-script` runs it.
+void runOnce(Host& attached) {
+  attachHost(attached);
+  try {
+    runProgram();
+  } catch (const script::ScriptFinished&) {
+  }
+}
+
+replay::Recording recordInProcess(const std::vector<script::Command>& commands) {
+  resetProgramState();
+  script::ScriptHost machine(commands, script::defaultStartMilliseconds);
+  machine.echoConsole = false;
+  replay::Recorder recorder(machine);
+  runOnce(recorder);
+  return recorder.session();
+}
+
+double playedSeconds(const replay::Recording& r) {
+  long long hundredths = 0;
+  int known = r.startClock;
+  for (const replay::Event& e : r.events) {
+    if (e.kind != replay::Kind::clock && e.kind != replay::Kind::pace) continue;
+    hundredths += replay::dayStep(known, e.value);
+    known = e.value;
+  }
+  return hundredths / 100.0;
+}
+
+// The calls of the program to the recorder, timed: those at which a game begins are the ones
+// at which the recorder hands the game before it over.
+class GameEndTimer : public replay::WrappingHost {
+ public:
+  GameEndTimer(Host& recorder, script::ScriptHost& machine)
+      : WrappingHost(recorder), machine_(machine) {}
+  std::vector<double> gameEnds;  // seconds on the game's thread
+
+ private:
+  template <typename Call>
+  auto timed(Call call) {
+    sync();  // the screen handed down before the clock starts
+    // As the recorder sees it, from the machine's clock, which no question moves.
+    const bool fresh = replay::lookAtGame(machine_.hundredthsSinceMidnight()).fresh;
+    const bool ending = fresh && !wasFresh_ && started_;
+    started_ = started_ || fresh;
+    wasFresh_ = fresh;
+    struct Stop {
+      GameEndTimer& timer;
+      bool ending;
+      Clock::time_point start;
+      ~Stop() {
+        if (ending) timer.gameEnds.push_back(secondsSince(start));
+      }
+    } stop{*this, ending, Clock::now()};
+    return call();
+  }
+
+ public:
+  void pictureRowDrawn(int pixels) override {
+    timed([&] { inner_.pictureRowDrawn(pixels); });
+  }
+  bool keyWaiting() override {
+    return timed([&] { return inner_.keyWaiting(); });
+  }
+  std::uint8_t takeKey() override {
+    return timed([&] { return inner_.takeKey(); });
+  }
+  MouseState readMouse() override {
+    return timed([&] { return inner_.readMouse(); });
+  }
+  int hundredthsSinceMidnight() override {
+    return timed([&] { return inner_.hundredthsSinceMidnight(); });
+  }
+  void delay(int milliseconds) override {
+    timed([&] { inner_.delay(milliseconds); });
+  }
+  void readConsoleLine() override {
+    timed([&] { inner_.readConsoleLine(); });
+  }
+
+ private:
+  script::ScriptHost& machine_;
+  bool wasFresh_ = false, started_ = false;
+};
+
+void row(const char* target, const std::string& before, const std::string& now, const char* bar,
+         bool met) {
+  std::printf("| %s | %s | %s | %s, %s |\n", target, before.c_str(), now.c_str(), bar,
+              met ? "met" : "not met");
+}
+
+std::string speedText(const Spread& s) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.0f× (%.0f–%.0f)", s.median, s.low, s.high);
+  return text;
+}
+
+}  // namespace
+
+int main() {
+  testing::TempDir dir;
+  dir.copyGameData();
+  {
+    // Better scores in every place: no name is asked, and the table stays as it is.
+    std::string table;
+    for (int place = 0; place < 10; ++place) table += "bob\r\n9000\r\n";
+    writeText("best.dta", table);
+  }
+  const std::string script = "'" ZOMP_SCRIPT "'";
+  writeText("hour.txt", bench::playScript(60));
+
+  std::printf("| target | before | now | bar |\n|---|---|---|---|\n");
+
+  {
+    // A 10-minute recording replayed in this process, as zomp-script --replay replays it.
+    const replay::Recording recording = recordInProcess(script::parseScript(bench::playScript(10)));
+    const double played = playedSeconds(recording);
+    std::vector<double> speeds;
+    for (int round = 0; round < rounds; ++round) {
+      resetProgramState();
+      script::ScriptHost machine({}, replay::clockAtEnd(recording) * 10LL);
+      machine.echoConsole = false;
+      replay::Player player(recording, machine, replay::Player::Pace::fast);
+      const auto start = Clock::now();
+      runOnce(player);
+      speeds.push_back(played / secondsSince(start));
+    }
+    const Spread s = spreadOf(speeds);
+    row("10 min of scripted play replayed, in this process", "9,700×", speedText(s), "≥ 50,000×",
+        s.median >= 50'000);
+  }
+
+  std::vector<double> plain, recorded;
+  for (int round = 0; round < rounds; ++round) {
+    plain.push_back(seconds(script + " hour.txt > /dev/null 2>&1"));
+    recorded.push_back(seconds(script + " --record hour.zrp hour.txt > /dev/null 2>&1"));
+  }
+  {
+    const double played = playedSeconds(replay::readRecording("hour.zrp"));
+    std::vector<double> speeds;
+    for (const double s : plain) speeds.push_back(played / s);
+    const Spread s = spreadOf(speeds);
+    row("an hour of play through `zomp-script`, the whole process", "8,000×", speedText(s),
+        "≥ 50,000×", s.median >= 50'000);
+  }
+  {
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) ratios.push_back(recorded[round] / plain[round]);
+    const Spread s = spreadOf(ratios);
+    char now[96];
+    std::snprintf(now, sizeof now, "%.2f (%.2f–%.2f)", s.median, s.low, s.high);
+    row("`--record` against a plain run of that hour", "2.15", now, "≤ 1.2", s.median <= 1.2);
+  }
+  {
+    // Three hours of window-like play, each finished game kept as the window keeps it.
+    resetProgramState();
+    fs::create_directory("kept");
+    script::ScriptHost machine(script::parseScript(bench::windowLikeScript(180)),
+                               script::defaultStartMilliseconds);
+    machine.echoConsole = false;
+    std::vector<double> lateEnds;
+    {
+      replay::Recorder recorder(machine);
+      recorder.onGameEnded(
+          [folder = fs::absolute("kept")](const replay::Recording& game, bool lost) {
+            replay::keepGame(game, lost, folder);
+          });
+      GameEndTimer timer(recorder, machine);
+      runOnce(timer);
+      recorder.finish();
+      // The last hour's game ends: the session is longest there.
+      const std::size_t n = timer.gameEnds.size();
+      lateEnds.assign(timer.gameEnds.begin() + static_cast<std::ptrdiff_t>(n - n / 3),
+                      timer.gameEnds.end());
+    }
+    const char* target = "a game's end in the third hour of a window session, on the game's thread";
+    const char* before = "130 ms (up to 240 ms)";
+    if (lateEnds.empty()) {
+      row(target, before, "(no game ended)", "≤ 5 ms", false);
+    } else {
+      const Spread s = spreadOf(lateEnds);
+      char now[96];
+      std::snprintf(now, sizeof now, "%.2f ms (%.2f–%.2f), %zu ends", s.median * 1e3, s.low * 1e3,
+                    s.high * 1e3, lateEnds.size());
+      row(target, before, now, "≤ 5 ms", s.high <= 0.005);
+    }
+  }
+  return 0;
+}
