@@ -84,6 +84,13 @@ TEST(RecordingFormat, TextAndCompressedFormReadBackTheSame) {
   allBytes.table.emplace();
   for (int byte = 0; byte < 256; ++byte) allBytes.table->push_back(static_cast<char>(byte));
   expectSame(fromText(toText(allBytes)), allBytes);
+  // The events in pieces, as a recorder holds them, some empty: the same text.
+  const std::span<const Event> all(r.events);
+  for (std::size_t cut = 0; cut <= all.size(); ++cut) {
+    Recording head = r;
+    head.events.clear();
+    EXPECT_EQ(toText(head, {all.first(cut), {}, all.subspan(cut)}), toText(r)) << "cut " << cut;
+  }
 }
 
 TEST(RecordingFormat, TheTextIsTheDocumentedOne) {

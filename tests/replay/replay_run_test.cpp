@@ -293,7 +293,12 @@ std::vector<FoundGame> gamesOf(const std::string& script, Recording* session = n
   } catch (const script::ScriptFinished&) {
   }
   recorder.finish();
-  if (session) *session = recorder.session();
+  if (session) {
+    *session = recorder.session();
+    // Written from the recorder's own blocks, it is the same recording.
+    recorder.writeSession("session.zrp");
+    EXPECT_EQ(toText(readRecording("session.zrp")), toText(*session));
+  }
   return games;
 }
 

@@ -44,6 +44,14 @@ Recorder::EventLog::Prefix Recorder::EventLog::prefix(std::size_t count) const {
   return p;
 }
 
+EventPieces Recorder::EventLog::Prefix::pieces() const {
+  EventPieces all;
+  for (std::size_t done = 0; done < count; done += blockEvents) {
+    all.emplace_back(blocks[done / blockEvents]->data(), std::min(blockEvents, count - done));
+  }
+  return all;
+}
+
 std::vector<Event> Recorder::EventLog::Prefix::events() const {
   std::vector<Event> all;
   all.reserve(count);
@@ -254,11 +262,21 @@ void Recorder::waitForHandedGames() {
   handed_.wait(lock, [&] { return pending_.empty() && !busy_; });
 }
 
-Recording Recorder::session() const {
+Footer Recorder::sessionEnd() const {
   const Snapshot end = endedAsking_ ? *endedAsking_ : snapshotNow(true);
-  return recordingOf(events_.prefix(events_.countUpTo(end.answered)),
-                     {end.answered, endedAsking_ ? End::asked : End::exit, end.score, end.level,
-                      end.screen, end.state});
+  return {end.answered, endedAsking_ ? End::asked : End::exit, end.score, end.level, end.screen,
+          end.state};
+}
+
+Recording Recorder::session() const {
+  const Footer end = sessionEnd();
+  return recordingOf(events_.prefix(events_.countUpTo(end.questions)), end);
+}
+
+void Recorder::writeSession(const std::string& file) const {
+  Recording head = header_;
+  head.footer = sessionEnd();
+  writeRecording(head, events_.prefix(events_.countUpTo(head.footer.questions)).pieces(), file);
 }
 
 void Recorder::finish() {

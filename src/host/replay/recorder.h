@@ -45,6 +45,8 @@ class Recorder : public WrappingHost {
   // game handed over has been dealt with.
   Recording session() const;
   void finish();
+  // Writes session() as writeRecording does, without a copy of its events.
+  void writeSession(const std::string& file) const;
 
   // The questions, answered by the host under it and written down.
   void pictureRowDrawn(int pixels) override;
@@ -77,6 +79,7 @@ class Recorder : public WrappingHost {
       std::vector<std::shared_ptr<const Block>> blocks;
       std::size_t count = 0;
       std::vector<Event> events() const;
+      EventPieces pieces() const;
     };
 
     void add(const Event& event);
@@ -110,6 +113,8 @@ class Recorder : public WrappingHost {
   void noteChange(Kind kind, int value, int x = 0, int y = 0);
   Snapshot snapshotNow(bool withState) const;
   Recording recordingOf(const EventLog::Prefix& events, const Footer& footer) const;
+  // The session's end, and the events up to it.
+  Footer sessionEnd() const;
   void gameOver(const Snapshot& end, End how);
   void handOverGames();
   void waitForHandedGames();

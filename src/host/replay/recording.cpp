@@ -406,10 +406,15 @@ int clockAtEnd(const Recording& recording) {
 }
 
 std::string toText(const Recording& r) {
+  return toText(r, {std::span<const Event>(r.events)});
+}
+
+std::string toText(const Recording& r, const EventPieces& pieces) {
+  std::size_t eventCount = 0;
+  for (const std::span<const Event> events : pieces) eventCount += events.size();
   std::string text;
   // An event line takes 6 characters or so.
-  text.reserve(256 + (r.table ? 2 * r.table->size() : 0) + r.events.size() * 6 +
-               r.footer.state.size());
+  text.reserve(256 + (r.table ? 2 * r.table->size() : 0) + eventCount * 6 + r.footer.state.size());
   TextOut out(text);
   out << magic << ' ';
   out.number(formatVersion) << ' ' << r.gameVersion << '\n';
@@ -424,7 +429,7 @@ std::string toText(const Recording& r) {
   }
   out << "from ";
   out.number(r.from) << '\n' << "events ";
-  out.number(r.events.size()) << '\n';
+  out.number(eventCount) << '\n';
   // The events, the most of the text: each written in place into a piece of the text that is
   // added once full (an event takes at most 64 characters).
   char piece[1 << 14];
@@ -432,31 +437,33 @@ std::string toText(const Recording& r) {
   const auto put = [&at](auto value) { at = std::to_chars(at, at + 24, value).ptr; };
   std::uint64_t question = 0;
   int known = r.startClock;
-  for (const Event& e : r.events) {
-    if (at > piece + sizeof piece - 64) {
-      text.append(piece, static_cast<std::size_t>(at - piece));
-      at = piece;
+  for (const std::span<const Event> events : pieces) {
+    for (const Event& e : events) {
+      if (at > piece + sizeof piece - 64) {
+        text.append(piece, static_cast<std::size_t>(at - piece));
+        at = piece;
+      }
+      put(e.question - question);
+      *at++ = kindLetter(e.kind);
+      question = e.question;
+      switch (e.kind) {
+        case Kind::clock:
+        case Kind::pace:
+          put(dayStep(known, e.value));
+          known = e.value;
+          break;
+        case Kind::mouse:
+          put(e.value);
+          *at++ = ',';
+          put(e.x);
+          *at++ = ',';
+          put(e.y);
+          break;
+        case Kind::keyWaiting:
+        case Kind::key: put(e.value); break;
+      }
+      *at++ = '\n';
     }
-    put(e.question - question);
-    *at++ = kindLetter(e.kind);
-    question = e.question;
-    switch (e.kind) {
-      case Kind::clock:
-      case Kind::pace:
-        put(dayStep(known, e.value));
-        known = e.value;
-        break;
-      case Kind::mouse:
-        put(e.value);
-        *at++ = ',';
-        put(e.x);
-        *at++ = ',';
-        put(e.y);
-        break;
-      case Kind::keyWaiting:
-      case Kind::key: put(e.value); break;
-    }
-    *at++ = '\n';
   }
   text.append(piece, static_cast<std::size_t>(at - piece));
   const Footer& f = r.footer;
@@ -582,7 +589,12 @@ Recording readRecording(const std::string& file) {
 }
 
 void writeRecording(const Recording& recording, const std::string& file) {
-  const std::string text = toText(recording);
+  writeRecording(recording, {std::span<const Event>(recording.events)}, file);
+}
+
+void writeRecording(const Recording& recording, const EventPieces& events,
+                    const std::string& file) {
+  const std::string text = toText(recording, events);
   if (text.size() > maxRecordingBytes) {
     throw std::runtime_error("cannot write " + file + ": the recording would be larger than " +
                              sizeInWords(maxRecordingBytes) + ", more than a replay reads");

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ struct RecordingError : std::runtime_error {
 };
 
 std::string toText(const Recording& recording);
+// The events of a recording held in pieces, in order, such as a recorder's blocks.
+using EventPieces = std::vector<std::span<const Event>>;
+// The text of `recording` with these events in place of its own.
+std::string toText(const Recording& recording, const EventPieces& events);
 Recording fromText(std::string_view text);  // throws RecordingError
 
 // Reads a recording as stored: gzip-compressed or plain text, inflated piece by piece and never
@@ -80,6 +85,8 @@ Recording readRecording(const std::string& file);
 // new one at every moment. Throws std::runtime_error on failure, and for a recording whose
 // text would pass maxRecordingBytes.
 void writeRecording(const Recording& recording, const std::string& file);
+// The same, with these events in place of its own.
+void writeRecording(const Recording& recording, const EventPieces& events, const std::string& file);
 
 // The way from one time of day to another, the short way round midnight.
 int dayStep(int from, int to);

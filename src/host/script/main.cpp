@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   const auto keepRecording = [&] {
     if (!recorder) return;
     try {
-      zomp::replay::writeRecording(recorder->session(), recordFile);
+      recorder->writeSession(recordFile);
     } catch (const std::exception& error) {
       std::cerr << "zomp-script: " << error.what() << '\n';
     }

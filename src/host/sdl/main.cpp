@@ -63,7 +63,7 @@ int play(zomp::sdl::SdlHost& machine, const std::string& recordFile) {
     recorder.finish();
     if (recordFile.empty()) return;
     try {
-      writeRecording(recorder.session(), recordFile);
+      recorder.writeSession(recordFile);
     } catch (const std::exception& error) {
       std::cerr << "zomp: the recording was not written: " << error.what() << '\n';
     }
