@@ -96,26 +96,23 @@ std::uint8_t layPixel(std::uint8_t out, std::uint8_t in, std::uint8_t key) {
 }
 
 // Returns whether a pixel was written. A run of a word or more ends with the word that ends
-// it, over pixels already laid: laying a pixel twice leaves what laying it once does.
+// it, over pixels already laid, which laying a second time leaves as laying them once does. That
+// word is read before any is written: read right after a write that covers part of it, it
+// would wait for the write to reach the cache.
 template <Lay how>
 bool layRun(std::uint8_t* out, const std::uint8_t* in, std::size_t count, std::uint8_t key = 0) {
   Word seen = every(0);  // with seeThrough, whether a colour other than the key came
   const Word keys = every(key);
   if (count >= sizeof(Word)) {
-    const auto lay = [&](std::size_t at) {
+    const std::size_t last = count - sizeof(Word);
+    const Word lastIn = load(in + last), lastOut = load(out + last);
+    for (std::size_t at = 0; at < last; at += sizeof(Word)) {
       const Word colours = load(in + at);
       store(out + at, layWord<how>(load(out + at), colours, keys));
       seen |= colours ^ keys;
-    };
-    // Two words a step, then the word that ends the run.
-    const std::size_t last = count - sizeof(Word);
-    std::size_t i = 0;
-    for (; i + sizeof(Word) < last; i += 2 * sizeof(Word)) {
-      lay(i);
-      lay(i + sizeof(Word));
     }
-    if (i < last) lay(i);
-    lay(last);
+    store(out + last, layWord<how>(lastOut, lastIn, keys));
+    seen |= lastIn ^ keys;
   } else {
     std::uint8_t any = 0;
     for (std::size_t i = 0; i < count; ++i) {

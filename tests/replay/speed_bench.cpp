@@ -3,6 +3,8 @@
 // late in a long session; each beside its target and its figure from before the machine and
 // the recorder were made fast. Those figures were measured with this same program built on the
 // code of then, on the bench machine, in turns with the code of now: the median of three runs.
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -158,7 +160,16 @@ std::string speedText(const Spread& s) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // One part alone, when named (replay, script, window): for a profiler.
+  const std::string only = argc > 1 ? argv[1] : "";
+  const auto runs = [&](const char* part) { return only.empty() || only == part; };
+  // Every round on the one core, the programs it starts too: the cores of a shared machine run
+  // the same code at speeds up to twice apart, and a ratio of two runs is only fair on one.
+  cpu_set_t core;
+  CPU_ZERO(&core);
+  CPU_SET(sched_getcpu(), &core);
+  sched_setaffinity(0, sizeof core, &core);
   testing::TempDir dir;
   dir.copyGameData();
   {
@@ -172,7 +183,7 @@ int main() {
 
   std::printf("| target | before | now | bar |\n|---|---|---|---|\n");
 
-  {
+  if (runs("replay")) {
     // A 10-minute recording replayed in this process, as zomp-script --replay replays it.
     const replay::Recording recording = recordInProcess(script::parseScript(bench::playScript(10)));
     const double played = playedSeconds(recording);
@@ -192,11 +203,11 @@ int main() {
   }
 
   std::vector<double> plain, recorded;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < rounds && runs("script"); ++round) {
     plain.push_back(seconds(script + " hour.txt > /dev/null 2>&1"));
     recorded.push_back(seconds(script + " --record hour.zrp hour.txt > /dev/null 2>&1"));
   }
-  {
+  if (runs("script")) {
     const double played = playedSeconds(replay::readRecording("hour.zrp"));
     std::vector<double> speeds;
     for (const double s : plain) speeds.push_back(played / s);
@@ -204,7 +215,7 @@ int main() {
     row("an hour of play through `zomp-script`, the whole process", "8,000×", speedText(s),
         "≥ 50,000×", s.median >= 50'000);
   }
-  {
+  if (runs("script")) {
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) ratios.push_back(recorded[round] / plain[round]);
     const Spread s = spreadOf(ratios);
@@ -212,7 +223,7 @@ int main() {
     std::snprintf(now, sizeof now, "%.2f (%.2f–%.2f)", s.median, s.low, s.high);
     row("`--record` against a plain run of that hour", "2.15", now, "≤ 1.2", s.median <= 1.2);
   }
-  {
+  if (runs("window")) {
     // Three hours of window-like play, each finished game kept as the window keeps it.
     resetProgramState();
     fs::create_directory("kept");
