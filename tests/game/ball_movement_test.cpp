@@ -171,9 +171,9 @@ TEST_F(BallMovement, SortedBallFallsInTwoStepsOfATenthAndScoresOnePoint) {
   EXPECT_EQ(flashColumn, 2);
   EXPECT_EQ(flashPhase, 2);
   EXPECT_EQ(flashColour, 4);
-  EXPECT_EQ(state.flashDeadline.minute, 30);
-  EXPECT_EQ(state.flashDeadline.second, 11);
-  EXPECT_EQ(state.flashDeadline.hundredth, 5);
+  EXPECT_EQ(state.flashDeadline.minute(), 30);
+  EXPECT_EQ(state.flashDeadline.second(), 11);
+  EXPECT_EQ(state.flashDeadline.hundredth(), 5);
   EXPECT_EQ(screen().ballAt(298, 290), 4);
   EXPECT_EQ(machine.screen.at(273 + 25, 254), 0);  // gone from the wheel
 
@@ -181,7 +181,7 @@ TEST_F(BallMovement, SortedBallFallsInTwoStepsOfATenthAndScoresOnePoint) {
   EXPECT_TRUE(screen().erasedAt(298, 290));
   EXPECT_EQ(screen().ballAt(298, 340), 4);
   EXPECT_EQ(flashPhase, 1);
-  EXPECT_EQ(state.flashDeadline.hundredth, 15);
+  EXPECT_EQ(state.flashDeadline.hundredth(), 15);
 
   stepFlash(state);
   EXPECT_TRUE(screen().erasedAt(298, 340));

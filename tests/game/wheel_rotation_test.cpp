@@ -38,8 +38,8 @@ TEST_F(WheelRotation, RightButtonAloneTurnsClockwise) {
     EXPECT_EQ(rotationPhase, c.phase);
     EXPECT_EQ(rotationStep, c.step);
     EXPECT_TRUE(rotationLock);
-    EXPECT_EQ(state.rotationDeadline.second, 5);
-    EXPECT_EQ(state.rotationDeadline.hundredth, 47);
+    EXPECT_EQ(state.rotationDeadline.second(), 5);
+    EXPECT_EQ(state.rotationDeadline.hundredth(), 47);
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(WheelRotation, ThreeStepsDrawThePosesInTheirOrder) {
     EXPECT_EQ(rotationPhase, 0);
     EXPECT_EQ(score, 0);
     // Each step moved the deadline on by 0.10 s from the one before.
-    EXPECT_EQ(state.rotationDeadline.hundredth, (machine.clockMs / 10 + 40) % 100);
+    EXPECT_EQ(state.rotationDeadline.hundredth(), (machine.clockMs / 10 + 40) % 100);
   }
 }
 

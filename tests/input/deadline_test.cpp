@@ -14,35 +14,37 @@ struct Advance {
 };
 
 TEST(Deadline, AdvanceCarriesOncePerField) {
+  const auto at = Deadline::at;
   const Advance cases[] = {
-      {{12, 59, 80}, 0, 50, {13, 0, 30}}, {{7, 58, 0}, 4, 0, {8, 2, 0}},
-      {{7, 59, 95}, 0, 10, {8, 0, 5}},    {{59, 59, 95}, 0, 10, {0, 0, 5}},
-      {{3, 4, 5}, 0, 0, {3, 4, 5}},       {{10, 20, 99}, 3, 7, {10, 24, 6}},
+      {at(12, 59, 80), 0, 50, at(13, 0, 30)},  {at(7, 58, 0), 4, 0, at(8, 2, 0)},
+      {at(7, 59, 95), 0, 10, at(8, 0, 5)},     {at(59, 59, 95), 0, 10, at(0, 0, 5)},
+      {at(3, 4, 5), 0, 0, at(3, 4, 5)},        {at(10, 20, 99), 3, 7, at(10, 24, 6)},
+      {at(59, 59, 99), 59, 99, at(0, 59, 98)},
   };
   for (const auto& c : cases) {
     Deadline d = c.from;
     advanceDeadline(static_cast<std::uint16_t>(c.seconds), static_cast<std::uint16_t>(c.hundredths),
                     d);
-    EXPECT_EQ(d.minute, c.to.minute);
-    EXPECT_EQ(d.second, c.to.second);
-    EXPECT_EQ(d.hundredth, c.to.hundredth);
+    EXPECT_EQ(d.minute(), c.to.minute());
+    EXPECT_EQ(d.second(), c.to.second());
+    EXPECT_EQ(d.hundredth(), c.to.hundredth());
   }
 }
 
 TEST(Deadline, ReachedWithinTheHourAndAcrossIt) {
-  const Deadline deadline{10, 4, 99};
-  EXPECT_FALSE(deadlineReached({10, 4, 98}, deadline));
-  EXPECT_TRUE(deadlineReached({10, 4, 99}, deadline));
-  EXPECT_TRUE(deadlineReached({10, 5, 0}, deadline));
-  EXPECT_TRUE(deadlineReached({11, 0, 0}, deadline));
+  const Deadline deadline = Deadline::at(10, 4, 99);
+  EXPECT_FALSE(deadlineReached(Deadline::at(10, 4, 98), deadline));
+  EXPECT_TRUE(deadlineReached(Deadline::at(10, 4, 99), deadline));
+  EXPECT_TRUE(deadlineReached(Deadline::at(10, 5, 0), deadline));
+  EXPECT_TRUE(deadlineReached(Deadline::at(11, 0, 0), deadline));
   // A deadline set at minute 59 that falls into minute 0 is ahead, then due.
-  EXPECT_FALSE(deadlineReached({59, 59, 90}, {0, 0, 5}));
-  EXPECT_TRUE(deadlineReached({0, 0, 5}, {0, 0, 5}));
+  EXPECT_FALSE(deadlineReached(Deadline::at(59, 59, 90), Deadline::at(0, 0, 5)));
+  EXPECT_TRUE(deadlineReached(Deadline::at(0, 0, 5), Deadline::at(0, 0, 5)));
   // An overdue deadline of minute 59 has passed once the clock shows minute 0.
-  EXPECT_TRUE(deadlineReached({0, 0, 20}, {59, 59, 95}));
+  EXPECT_TRUE(deadlineReached(Deadline::at(0, 0, 20), Deadline::at(59, 59, 95)));
   // Half an hour apart is the border between behind and ahead.
-  EXPECT_TRUE(deadlineReached({29, 59, 99}, {0, 0, 0}));
-  EXPECT_FALSE(deadlineReached({30, 0, 0}, {0, 0, 0}));
+  EXPECT_TRUE(deadlineReached(Deadline::at(29, 59, 99), Deadline::at(0, 0, 0)));
+  EXPECT_FALSE(deadlineReached(Deadline::at(30, 0, 0), Deadline::at(0, 0, 0)));
 }
 
 TEST(Deadline, ArmedFromTheClockIsDueAtTheNextQuestion) {
@@ -50,8 +52,8 @@ TEST(Deadline, ArmedFromTheClockIsDueAtTheNextQuestion) {
   machine.setClock(12, 59, 59, 95);
   Deadline d;
   readClock(d);
-  EXPECT_EQ(d.minute, 59);
-  EXPECT_EQ(d.hundredth, 95);
+  EXPECT_EQ(d.minute(), 59);
+  EXPECT_EQ(d.hundredth(), 95);
   EXPECT_TRUE(deadlinePassed(d));
   advanceDeadline(0, 10, d);
   EXPECT_FALSE(deadlinePassed(d));
@@ -62,7 +64,7 @@ TEST(Deadline, ArmedFromTheClockIsDueAtTheNextQuestion) {
 TEST(Deadline, PassedOnTheClockAsTheRuleSaysOnItsParts) {
   // The clock is read as one number; the rule is stated on minutes, seconds and hundredths.
   // Clocks across an hour, across midnight and out of the day (as a host may tell them), and
-  // deadlines the timers make as well as fields no timer makes.
+  // deadlines across the hour.
   testing::FakeHost machine;
   const long long clocks[] = {0,
                               999,
@@ -75,17 +77,17 @@ TEST(Deadline, PassedOnTheClockAsTheRuleSaysOnItsParts) {
                               -10,
                               -3'600'000 * 5 - 20,
                               3'600'000LL * 24 * 400 + 123'456};
-  const Deadline deadlines[] = {{0, 0, 0},  {0, 0, 5},    {59, 59, 99}, {29, 59, 99},
-                                {30, 0, 0}, {12, 34, 56}, {59, 0, 0},   {75, 3, 2},
-                                {0, 99, 0}, {65, 65, 650}};
+  const auto at = Deadline::at;
+  const Deadline deadlines[] = {at(0, 0, 0),  at(0, 0, 5),    at(59, 59, 99), at(29, 59, 99),
+                                at(30, 0, 0), at(12, 34, 56), at(59, 0, 0)};
   for (const long long ms : clocks) {
     machine.clockMs = ms;
     Deadline clock;
     readClock(clock);
     for (const Deadline& d : deadlines) {
       EXPECT_EQ(deadlinePassed(d), deadlineReached(clock, d))
-          << "clock " << ms << " ms, deadline " << d.minute << ":" << d.second << "."
-          << d.hundredth;
+          << "clock " << ms << " ms, deadline " << d.minute() << ":" << d.second() << "."
+          << d.hundredth();
     }
   }
 }

@@ -8,7 +8,7 @@ namespace zomp::common {
 namespace {
 
 nlohmann::json values(const Deadline& d) {
-  return {d.minute, d.second, d.hundredth};
+  return {d.minute(), d.second(), d.hundredth()};
 }
 nlohmann::json values(const HitRect& r) {
   return {r.left, r.top, r.right, r.bottom};

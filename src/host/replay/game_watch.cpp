@@ -33,9 +33,8 @@ GameLook lookAtGame(int clock) {
   look.resetLook = true;
   // A board that Space emptied early in a game waits for its next drop, a few seconds
   // ahead; a new game's first drop is due at once, and a lost game's last one is long past.
-  constexpr int hour = 60 * 60 * 100;
-  const Deadline& drop = game->dropDeadline;
-  const int due = (drop.minute * 60 + drop.second) * 100 + drop.hundredth;
+  constexpr int hour = deadlines::hour;
+  const int due = game->dropDeadline.withinHour;
   const int ahead = ((due - clock % hour) % hour + hour) % hour;
   look.fresh = ahead == 0 || ahead > 10 * 100;
   return look;
