@@ -106,10 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   // And at every question to the machine, screens included, once play has begun.
   machine.onPoll = [&](zomp::script::ScriptHost&) {
-    const zomp::GameState* state = zomp::runningGameState();
-    if (state == nullptr || checker.games() == 0) return;
     try {
-      checker.lookBetween(*state);
+      checker.lookAtQuestion();
     } catch (const zomp::soak::PlayFailure& failure) {
       broken(failure);
     }

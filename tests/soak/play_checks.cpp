@@ -8,8 +8,6 @@
 namespace zomp::soak {
 namespace {
 
-constexpr int hourInHundredths = 60 * 60 * 100;
-
 const char* momentName(PlayMoment moment) {
   switch (moment) {
     case PlayMoment::gameStarted: return "game start";
@@ -21,22 +19,18 @@ const char* momentName(PlayMoment moment) {
   return "?";
 }
 
-int hundredths(const Deadline& d) {
-  return (d.minute * 60 + d.second) * 100 + d.hundredth;
-}
-
 int intervalOfLevel(int n) {
   n = std::clamp(n, 1, maxLevel);
   return levelDropSeconds[n] * 100 + levelDropHundredths[n];
 }
 
-// How far the deadline lies ahead of the clock, in hundredths; 0 when it has passed.
-int aheadOfClock(const Deadline& deadline) {
-  Deadline clock;
-  readClock(clock);
-  if (deadlineReached(clock, deadline)) return 0;
-  int ahead = (hundredths(deadline) - hundredths(clock)) % hourInHundredths;
-  if (ahead < 0) ahead += hourInHundredths;
+// How far the deadline lies ahead of the clock (hundredths within the hour), in hundredths;
+// 0 when it has passed.
+int aheadOfClock(int clock, const Deadline& deadline) {
+  const int due = deadlines::withinHour(deadline);
+  if (deadlines::reached(clock, due)) return 0;
+  int ahead = (due - clock) % deadlines::hour;
+  if (ahead < 0) ahead += deadlines::hour;
   return ahead;
 }
 
@@ -44,18 +38,64 @@ bool validColour(int c) {
   return c >= 0 && c <= 4;
 }
 
-}  // namespace
-
-int ballsOnBoard(const GameState& state) {
-  int balls = (leftStore != 0) + (rightStore != 0);
+int ballsOn(const BoardReading& board) {
+  int balls = (board.leftStore != 0) + (board.rightStore != 0);
   for (int c = 0; c < columnCount; ++c) {
-    for (const BallColour cell : columnCells[c]) balls += cell != 0;
-    for (const BallColour slot : state.wheels[c]) balls += slot != 0;
+    for (const BallColour cell : board.columnCells[c]) balls += cell != 0;
+    for (const BallColour slot : board.wheels[c]) balls += slot != 0;
   }
   return balls;
 }
 
-void PlayChecker::fail(const std::string& rule, PlayMoment moment) const {
+// The first rule of the board that the reading breaks, or none; the incoming cells are
+// left out unless `withIncoming`.
+const char* brokenBoardRule(const BoardReading& board, bool withIncoming) {
+  for (int c = 0; c < columnCount; ++c) {
+    const BallColour(&cells)[incomingCell + 1] = board.columnCells[c];
+    const int queued = board.queueCount[c];
+    if (queued > queueLength) return "a queue holds more than 8 balls";
+    for (int i = 0; i < queueLength; ++i) {
+      const bool filled = cells[i] != 0;
+      if (filled != (i < queued)) return "a queue is not packed from cell 0";
+    }
+    if (withIncoming && (cells[incomingCell] != 0) != board.incomingShown) {
+      return "an incoming cell is filled while no ball is shown, or empty while one is";
+    }
+    if (c == 2 && cells[incomingCell] == 4) return "column 2 was given colour 4";
+    for (const BallColour cell : cells) {
+      if (!validColour(cell)) return "a queue cell holds no ball colour";
+    }
+    for (const BallColour slot : board.wheels[c]) {
+      if (!validColour(slot)) return "a wheel slot holds no ball colour";
+    }
+  }
+  if (!validColour(board.leftStore) || !validColour(board.rightStore)) {
+    return "a store holds no colour";
+  }
+  if (board.rotationLock != (board.rotationPhase != 0)) {
+    return "rotationLock does not match rotationPhase";
+  }
+  if (board.rotationPhase > 4 || board.rotatingColumn > 2) return "a rotation outside its range";
+  if (board.score < 0) return "the score is negative";  // and never above 32767: int16
+  if (board.level < 1 || board.level > maxLevel) return "the level is outside 1 to 10";
+  if (board.levelPoints >= 100) return "levelPoints is 100 or more";
+  if (board.dropSeconds * 100 + board.dropHundredths != intervalOfLevel(board.level)) {
+    return "the drop interval does not match the level";
+  }
+  if (board.flashColumn > 3 ||
+      (board.flashColumn != 0 && (board.flashPhase < 1 || board.flashPhase > 2))) {
+    return "the flash is outside its range";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int ballsOnBoard(const GameState& state) {
+  return ballsOn(readBoard(state));
+}
+
+void PlayChecker::fail(const char* rule, PlayMoment moment) const {
   std::ostringstream text;
   text << rule << " (" << momentName(moment) << ", game " << games_ << "; score " << score
        << ", level " << int{level} << ", levelPoints " << int{levelPoints} << ", queues "
@@ -64,58 +104,43 @@ void PlayChecker::fail(const std::string& rule, PlayMoment moment) const {
   throw PlayFailure(text.str());
 }
 
-void PlayChecker::checkBoard(const GameState& state, PlayMoment moment, bool withIncoming) {
-  for (int c = 0; c < columnCount; ++c) {
-    if (queueCount[c] > queueLength) fail("a queue holds more than 8 balls", moment);
-    for (int i = 0; i < queueLength; ++i) {
-      const bool filled = columnCells[c][i] != 0;
-      if (filled != (i < queueCount[c])) fail("a queue is not packed from cell 0", moment);
-    }
-    if (withIncoming && (columnCells[c][incomingCell] != 0) != state.incomingShown) {
-      fail("an incoming cell is filled while no ball is shown, or empty while one is", moment);
-    }
-    if (c == 2 && columnCells[c][incomingCell] == 4) fail("column 2 was given colour 4", moment);
-    for (const BallColour cell : columnCells[c]) {
-      if (!validColour(cell)) fail("a queue cell holds no ball colour", moment);
-    }
-    for (const BallColour slot : state.wheels[c]) {
-      if (!validColour(slot)) fail("a wheel slot holds no ball colour", moment);
-    }
+int PlayChecker::checkBoard(const GameState& state, PlayMoment moment, bool withIncoming) {
+  // The board the last check passed passes again, if its incoming cells were looked at
+  // then or are left out now.
+  if (passed_ && (passedWithIncoming_ || !withIncoming) && boardReadsAs(passedBoard_, state)) {
+    return passedBalls_;
   }
-  if (!validColour(leftStore) || !validColour(rightStore)) fail("a store holds no colour", moment);
-  if (rotationLock != (rotationPhase != 0)) {
-    fail("rotationLock does not match rotationPhase", moment);
-  }
-  if (rotationPhase > 4 || rotatingColumn > 2) fail("a rotation outside its range", moment);
-  if (score < 0) fail("the score is negative", moment);  // and never above 32767: int16
-  if (level < 1 || level > maxLevel) fail("the level is outside 1 to 10", moment);
-  if (levelPoints >= 100) fail("levelPoints is 100 or more", moment);
-  if (dropSeconds * 100 + dropHundredths != intervalOfLevel(level)) {
-    fail("the drop interval does not match the level", moment);
-  }
-  if (flashColumn > 3 || (flashColumn != 0 && (flashPhase < 1 || flashPhase > 2))) {
-    fail("the flash is outside its range", moment);
-  }
+  const BoardReading board = readBoard(state);
+  if (const char* rule = brokenBoardRule(board, withIncoming)) fail(rule, moment);
+  passed_ = true;
+  passedBoard_ = board;
+  passedWithIncoming_ = withIncoming;
+  passedBalls_ = ballsOn(board);
+  return passedBalls_;
 }
 
 void PlayChecker::checkDeadlines(const GameState& state, PlayMoment moment) {
-  if (aheadOfClock(state.lampDeadline) > 50) fail("the lamp is due later than 0.50 s", moment);
+  // The clock as deadlinePassed reads it; no question is asked during a look, so it stands
+  // still for all four.
+  const int clock = static_cast<int>(static_cast<unsigned>(hundredthsOfDay()) % deadlines::hour);
+  if (aheadOfClock(clock, state.lampDeadline) > 50) {
+    fail("the lamp is due later than 0.50 s", moment);
+  }
   // A level-up shortens the interval while the spawn is still armed with the old one.
   const int dropInterval =
       state.incomingShown ? 100 : std::max(intervalOfLevel(level), intervalOfLevel(level - 1));
-  if (aheadOfClock(state.dropDeadline) > dropInterval) {
+  if (aheadOfClock(clock, state.dropDeadline) > dropInterval) {
     fail("the drop cycle is due later than its interval", moment);
   }
-  if (rotationPhase != 0 && aheadOfClock(state.rotationDeadline) > 10) {
+  if (rotationPhase != 0 && aheadOfClock(clock, state.rotationDeadline) > 10) {
     fail("a rotation step is due later than 0.10 s", moment);
   }
-  if (flashColumn != 0 && aheadOfClock(state.flashDeadline) > 10) {
+  if (flashColumn != 0 && aheadOfClock(clock, state.flashDeadline) > 10) {
     fail("a flash step is due later than 0.10 s", moment);
   }
 }
 
-void PlayChecker::checkLedger(const GameState& state, PlayMoment moment) {
-  const int balls = ballsOnBoard(state);
+void PlayChecker::checkLedger(const GameState& state, int balls, PlayMoment moment) {
   const int change = balls - lastBalls_;
   switch (moment) {
     case PlayMoment::gameStarted:
@@ -172,6 +197,11 @@ void PlayChecker::lookBetween(const GameState& state) {
   ++checks_;
 }
 
+void PlayChecker::lookAtQuestion() {
+  const GameState* state = runningGameState();
+  if (state != nullptr && games_ > 0) lookBetween(*state);
+}
+
 void PlayChecker::programStarted() {
   if (seen_) ledger_.dropped += lastBalls_;
   seen_ = false;
@@ -181,9 +211,9 @@ void PlayChecker::programStarted() {
 void PlayChecker::look(const GameState& state, PlayMoment moment) {
   if (moment != PlayMoment::gameStarted && !seen_)
     fail("play went on without a game start", moment);
-  checkBoard(state, moment);
+  const int balls = checkBoard(state, moment);
   checkDeadlines(state, moment);
-  checkLedger(state, moment);
+  checkLedger(state, balls, moment);
   ++checks_;
   seen_ = true;
   last_ = moment;

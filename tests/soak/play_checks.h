@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "game/run_game.h"
+#include "soak/board_reading.h"
 
 namespace zomp::soak {
 
@@ -29,6 +30,9 @@ class PlayChecker {
   // the rules of the board that hold at every instant, all but the incoming cells (the lose
   // screen shows the balls of the losing spawn).
   void lookBetween(const GameState& state);
+  // At a question to the machine: lookBetween on the running game's record, once a game has
+  // started (before the first, the title is up and no game runs).
+  void lookAtQuestion();
   // A new run of the program starts: the balls the last run left on its board are dropped
   // with it, and nothing else is carried over.
   void programStarted();
@@ -39,10 +43,12 @@ class PlayChecker {
   const BallLedger& ledger() const { return ledger_; }
 
  private:
-  void checkBoard(const GameState& state, PlayMoment moment, bool withIncoming = true);
+  // Returns the balls on the board.
+  int checkBoard(const GameState& state, PlayMoment moment, bool withIncoming = true);
   void checkDeadlines(const GameState& state, PlayMoment moment);
-  void checkLedger(const GameState& state, PlayMoment moment);
-  [[noreturn]] void fail(const std::string& rule, PlayMoment moment) const;
+  void checkLedger(const GameState& state, int balls, PlayMoment moment);
+  // Out of line and with a plain text, so the checks that pass build no string.
+  [[noreturn, gnu::cold, gnu::noinline]] void fail(const char* rule, PlayMoment moment) const;
 
   bool seen_ = false;
   PlayMoment last_ = PlayMoment::gameStarted;
@@ -54,6 +60,12 @@ class PlayChecker {
   long long games_ = 0;
   int deepestLevel_ = 1;
   BallLedger ledger_;
+  // The board the last board check passed, whether its incoming cells were checked, and
+  // its balls.
+  bool passed_ = false;
+  BoardReading passedBoard_{};
+  bool passedWithIncoming_ = false;
+  int passedBalls_ = 0;
 };
 
 // Balls now in the queues, incoming cells, wheels and stores.

@@ -41,8 +41,7 @@ RunEnd playOnce(PlayChecker& checker, Player player, int startMilliseconds, int 
   RobotMachine machine(startMilliseconds, budgetMilliseconds,
                        [&checker, gameLimit, player = std::move(player)](RobotMachine& m) {
                          if (checker.games() > gameLimit) throw EnoughPlayed{};
-                         const GameState* state = runningGameState();
-                         if (state != nullptr && checker.games() > 0) checker.lookBetween(*state);
+                         checker.lookAtQuestion();
                          player(m);
                        });
   attachHost(machine);
