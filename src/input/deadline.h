@@ -29,11 +29,6 @@ void advanceDeadline(std::uint16_t addSeconds, std::uint16_t addHundredths, Dead
 
 namespace deadlines {
 
-// Its place within the hour, in hundredths.
-constexpr int withinHour(const Deadline& d) {
-  return d.withinHour;
-}
-
 // The rule on places within the hour: the distance from the deadline to the clock is taken
 // within the hour, so a deadline up to half an hour behind the clock has passed and one ahead
 // of it has not, across minute 59 into minute 0.

@@ -27,7 +27,7 @@ int intervalOfLevel(int n) {
 // How far the deadline lies ahead of the clock (hundredths within the hour), in hundredths;
 // 0 when it has passed.
 int aheadOfClock(int clock, const Deadline& deadline) {
-  const int due = deadlines::withinHour(deadline);
+  const int due = deadline.withinHour;
   if (deadlines::reached(clock, due)) return 0;
   int ahead = (due - clock) % deadlines::hour;
   if (ahead < 0) ahead += deadlines::hour;

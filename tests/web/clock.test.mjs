@@ -4,31 +4,18 @@
 //   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {
-  changed, click, env, eventually, gamePicture, incoming, incomingBalls, lit, startButton,
-  untilBoard, untilTitle, waitForChange,
+  changed, click, eventually, gamePicture, incoming, incomingBalls, lit, startButton, untilBoard,
+  untilTitle, waitForChange,
 } from './game_page.mjs';
-import {browserTools, serve} from './site.mjs';
+import {pageTests} from './page_tests.mjs';
 
-const tools = await browserTools();
-if (tools.missing) {
-  console.log(`SKIPPED: ${tools.missing}`);
-  process.exit(77);
-}
+const web = await pageTests({freezable: true});
 
 const standMs = 12_000;  // more than two rounds of new balls: 1 s to drop, 4 s to the next ones
 const columns = [201, 15, 437, 276];  // the balls coming, the three columns and the wheels
-let site, chromium;
-before(async () => {
-  site = await serve(env('ZOMP_WEB_SITE'));
-  chromium = await tools.launchFreezable();
-});
-after(async () => {
-  await chromium?.close();
-  site?.close();
-});
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const visibility = page => page.evaluate(() => document.visibilityState);
@@ -77,10 +64,10 @@ const stands = [
 
 for (const {what, stand} of stands) {
   test(`a page ${what} for ${standMs / 1000} s comes back with the board as it was left`, async () => {
-    const context = chromium.browser.contexts()[0];
+    const context = web.chromium.browser.contexts()[0];
     const page = await context.newPage();
     await page.setViewportSize({width: 1000, height: 800});
-    await page.goto(site.url);
+    await page.goto(web.site.url);
     const cdp = await context.newCDPSession(page);
     await untilTitle(page);
     await click(page, startButton);

@@ -115,12 +115,13 @@ export function changed(a, b, [left, top, right, bottom]) {
 }
 
 // Waits until the region has stopped changing: pictures build up row by row, and a tap that
-// comes before the screen waits for it is no tap.
-export async function settled(page, region = whole) {
-  let last = await gamePicture(page);
+// comes before the screen waits for it is no tap. `read` takes the picture (the canvas's own
+// pixels by default).
+export async function settled(page, region = whole, read = gamePicture) {
+  let last = await read(page);
   return eventually('the screen settles', async () => {
     await new Promise(resolve => setTimeout(resolve, 150));
-    const now = await gamePicture(page);
+    const now = await read(page);
     const still = changed(last, now, region) === 0;
     last = now;
     return still && now;

@@ -6,34 +6,21 @@
 //   ZOMP_WEB_PICTURES  the native game folder with the pictures
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {
-  assertSamePicture, click, coloured, env, eventually, firstName, gamePicture, keptTable, lit,
+  assertSamePicture, click, coloured, eventually, firstName, gamePicture, keptTable, lit,
   loseFrameSide, menu, menuItems, openGame, scriptShot, settled, startButton, topTen, untilBoard,
   untilTitle,
 } from './game_page.mjs';
-import {browserTools, serve} from './site.mjs';
+import {pageTests} from './page_tests.mjs';
 
-const tools = await browserTools();
-if (tools.missing) {
-  console.log(`SKIPPED: ${tools.missing}`);
-  process.exit(77);
-}
+const web = await pageTests();
 
-let site, browser;
-before(async () => {
-  site = await serve(env('ZOMP_WEB_SITE'));
-  browser = await tools.launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
 
 test('a name typed after a lost game is in the top ten after a reload', async () => {
-  const context = await browser.newContext({viewport: {width: 1000, height: 800}});
-  const page = await openGame(context, site.url);
+  const context = await web.browser.newContext({viewport: {width: 1000, height: 800}});
+  const page = await openGame(context, web.site.url);
   await click(page, startButton);
   await untilBoard(page);
   await eventually('the game is lost', async () =>

@@ -6,27 +6,15 @@ import assert from 'node:assert/strict';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {click, env, eventually, openGame, startButton, untilBoard, untilTitle} from './game_page.mjs';
-import {browserTools, serve} from './site.mjs';
+import {pageTests} from './page_tests.mjs';
+import {serve} from './site.mjs';
 
-const tools = await browserTools();
-if (tools.missing) {
-  console.log(`SKIPPED: ${tools.missing}`);
-  process.exit(77);
-}
+const web = await pageTests();
 
 const viewport = {width: 1000, height: 800};
-let site, browser;
-before(async () => {
-  site = await serve(env('ZOMP_WEB_SITE'));
-  browser = await tools.launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
 
 const palette = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500',
                  '#aaaaaa', '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff',
@@ -38,8 +26,8 @@ function pngSize(bytes) {
 }
 
 test('the page names its manifest, icons of 192 and 512 pixels and a favicon', async () => {
-  const context = await browser.newContext({viewport});
-  const page = await openGame(context, site.url);
+  const context = await web.browser.newContext({viewport});
+  const page = await openGame(context, web.site.url);
   const links = await page.evaluate(() => ({
     manifest: document.querySelector('link[rel="manifest"]')?.href,
     icon: document.querySelector('link[rel="icon"]')?.href,
@@ -49,7 +37,7 @@ test('the page names its manifest, icons of 192 and 512 pixels and a favicon', a
   assert.equal(manifest.name, 'Сортировщик ZOMP');
   assert.ok(manifest.short_name && manifest.short_name.length <= 12, 'no short name');
   assert.ok(['standalone', 'fullscreen'].includes(manifest.display), manifest.display);
-  assert.equal(new URL(manifest.start_url, links.manifest).href, site.url);
+  assert.equal(new URL(manifest.start_url, links.manifest).href, web.site.url);
   for (const colour of [manifest.theme_color, manifest.background_color, links.theme]) {
     assert.ok(palette.includes(colour.toLowerCase()), `${colour} is not of the palette`);
   }
@@ -78,8 +66,8 @@ async function untilKept(page) {
 }
 
 test('a reload with the network off plays', async () => {
-  const context = await browser.newContext({viewport});
-  const page = await openGame(context, site.url);
+  const context = await web.browser.newContext({viewport});
+  const page = await openGame(context, web.site.url);
   const kept = await untilKept(page);
   const names = Object.keys(kept);
   assert.equal(names.length, 1);
@@ -103,7 +91,7 @@ test('a new build of the page replaces the files kept of the old one', async () 
   const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-site-'));
   cpSync(env('ZOMP_WEB_SITE'), folder, {recursive: true});
   const copy = await serve(folder);
-  const context = await browser.newContext({viewport});
+  const context = await web.browser.newContext({viewport});
   try {
     const page = await openGame(context, copy.url);
     const [oldName] = Object.keys(await untilKept(page));

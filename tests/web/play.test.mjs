@@ -7,71 +7,20 @@
 //   ZOMP_WEB_PICTURES  the native game folder with the pictures
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
-import {copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
+import {
+  assertSamePicture, changed, click, eventually, keptTable, lit, logo, menu, menuItems, scriptShot,
+  settled, startButton, topTen, wheels, whole,
+} from './game_page.mjs';
 import {readPng} from './png.mjs';
-import {browserTools, serve} from './site.mjs';
+import {pageTests} from './page_tests.mjs';
 
-const tools = await browserTools();
-if (tools.missing) {
-  console.log(`SKIPPED: ${tools.missing}`);
-  process.exit(77);
-}
-
-const env = name => {
-  if (!process.env[name]) throw new Error(`${name} is not set`);
-  return process.env[name];
-};
+const web = await pageTests();
 
 // Places on the game's screen.
-const logo = [220, 160, 421, 316];       // the title's picture; nothing else is drawn there
-const startButton = [375, 285];
-const leftWheel = [201, 204, 273, 276];
-const menu = [78, 252, 127, 402];
-const menuTopTen = [97, 311];
-const menuQuit = [97, 380];
-const topTen = [200, 117, 402, 391];
-const limit = 20_000;
-
-let site, browser;
-before(async () => {
-  site = await serve(env('ZOMP_WEB_SITE'));
-  browser = await tools.launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
-
-function lit(shot, [left, top, right, bottom]) {
-  let count = 0;
-  for (let y = top; y < bottom; ++y) {
-    for (let x = left; x < right; ++x) {
-      const i = (y * 640 + x) * 3;
-      if (shot.rgb[i] || shot.rgb[i + 1] || shot.rgb[i + 2]) ++count;
-    }
-  }
-  return count;
-}
-
-function changed(a, b, [left, top, right, bottom]) {
-  let count = 0;
-  for (let y = top; y < bottom; ++y) {
-    for (let x = left; x < right; ++x) {
-      const i = (y * 640 + x) * 3;
-      if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
-
-const whole = [0, 0, 640, 480];
+const leftWheel = wheels[0].area;
+const {topTen: menuTopTen, quit: menuQuit} = menuItems;
 
 // The canvas as the page shows it, at one display pixel per game pixel.
 async function screenshot(page) {
@@ -80,27 +29,9 @@ async function screenshot(page) {
   return shot;
 }
 
-async function eventually(what, check) {
-  const end = Date.now() + limit;
-  for (;;) {
-    const result = await check().catch(error => assert.fail(`${what}: ${error.message}`));
-    if (result) return result;
-    if (Date.now() > end) assert.fail(`${what}: not within ${limit / 1000} s`);
-    await new Promise(resolve => setTimeout(resolve, 100));
-  }
-}
-
-// Waits until the region has stopped changing: pictures build up row by row, and a click
-// that comes before the screen waits for it is no click.
-async function settled(page, region = whole) {
-  let last = await screenshot(page);
-  return eventually('the screen settles', async () => {
-    await new Promise(resolve => setTimeout(resolve, 150));
-    const now = await screenshot(page);
-    const still = changed(last, now, region) === 0;
-    last = now;
-    return still && now;
-  });
+// Waits until the region as the page shows it has stopped changing.
+function shownSettled(page, region = whole) {
+  return settled(page, region, screenshot);
 }
 
 // The canvas's own pixels in a region, whatever size the page shows it at: how many are lit,
@@ -132,20 +63,11 @@ async function titleStandsStill(page, what) {
   });
 }
 
-async function click(page, [x, y], button = 'left') {
-  const box = await page.locator('#screen').boundingBox();
-  const at = [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
-  await page.mouse.move(...at);
-  await page.mouse.down({button});
-  await new Promise(resolve => setTimeout(resolve, 60));
-  await page.mouse.up({button});
-}
-
 async function openPage(context) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', error => problems.push(error.message));
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await eventually('the page runs the game', async () =>
     (await page.evaluate(() => document.body.dataset.state)) === 'running');
   await eventually('the title is drawn', async () => lit(await screenshot(page), logo) > 10_000);
@@ -154,7 +76,7 @@ async function openPage(context) {
 }
 
 async function startAndPlay(page) {
-  await settled(page, logo);
+  await shownSettled(page, logo);
   await click(page, startButton);
   return eventually('the board is drawn', async () => {
     const shot = await screenshot(page);
@@ -166,22 +88,7 @@ async function openMenu(page) {
   const board = await screenshot(page);
   await page.keyboard.press('Escape');
   await eventually('the menu opens', async () => changed(board, await screenshot(page), menu) > 500);
-  await settled(page, menu);
-}
-
-// The kept high-score table, as IndexedDB holds it for the page.
-function keptTable(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/zomp');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      if (!open.result.objectStoreNames.contains('FILE_DATA')) return resolve(null);
-      const files = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
-      const read = files.get('/zomp/best.dta');
-      read.onsuccess = () => resolve(read.result ? Array.from(read.result.contents) : null);
-      read.onerror = () => reject(read.error);
-    };
-  }));
+  await shownSettled(page, menu);
 }
 
 // The names of every file that IndexedDB keeps for the page.
@@ -197,42 +104,18 @@ function keptFiles(page) {
   }));
 }
 
-// zomp-script's shot after `commands`, in a folder of the pictures and this table.
-function scriptShot(table, commands) {
-  const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-web-'));
-  try {
-    const pictures = env('ZOMP_WEB_PICTURES');
-    for (const name of readdirSync(pictures)) {
-      if (name.endsWith('.dta') && name !== 'best.dta') {
-        copyFileSync(path.join(pictures, name), path.join(folder, name));
-      }
-    }
-    if (table) writeFileSync(path.join(folder, 'best.dta'), table);
-    writeFileSync(path.join(folder, 'play.txt'), [...commands, 'shot shot.png', 'end', ''].join('\n'));
-    execFileSync(env('ZOMP_WEB_SCRIPT'), ['play.txt'], {cwd: folder, stdio: 'pipe'});
-    return readPng(readFileSync(path.join(folder, 'shot.png')));
-  } finally {
-    rmSync(folder, {recursive: true, force: true});
-  }
-}
-
-function assertSamePicture(actual, expected, what) {
-  const differing = changed(actual, expected, whole);
-  assert.equal(differing, 0, `${what}: ${differing} pixels differ from zomp-script's shot`);
-}
-
 const viewport = {width: 1000, height: 800};
 
 test('the title on the page is the scripted machine\'s title, pixel for pixel', async () => {
-  const context = await browser.newContext({viewport});
+  const context = await web.browser.newContext({viewport});
   const page = await openPage(context);
-  const title = await settled(page);
+  const title = await shownSettled(page);
   assertSamePicture(title, scriptShot(null, ['wait 3']), 'the title');
   await context.close();
 });
 
 test('a name typed after quitting is in the top ten after a reload', async () => {
-  const context = await browser.newContext({viewport});
+  const context = await web.browser.newContext({viewport});
   let page = await openPage(context);
   assert.match(await page.locator('#console').innerText(), /Сортировщик ZOMP :/);
   await startAndPlay(page);
@@ -250,7 +133,7 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
   // A game of few points in an empty table: the name entry opens in the first place.
   await eventually('the name entry opens', async () =>
     changed(withMenu, await screenshot(page), topTen) > 10_000);
-  await settled(page, [topTen[0], topTen[1] + 60, topTen[2], topTen[3]]);
+  await shownSettled(page, [topTen[0], topTen[1] + 60, topTen[2], topTen[3]]);
   // Letters of a Russian layout come as the browser sends them: the character in `key`, the
   // place on the keyboard in `code`.
   const keyboard = await context.newCDPSession(page);
@@ -284,7 +167,7 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
   await openMenu(page);
   await click(page, menuTopTen);
   await eventually('the top ten opens', async () => lit(await screenshot(page), [0, 0, 640, 100]) === 0);
-  const shown = await settled(page);
+  const shown = await shownSettled(page);
   const expected = scriptShot(table, ['wait 3', 'click 1 375 285', 'wait 1', 'key 27', 'wait 1',
                                       `click 1 ${menuTopTen.join(' ')}`, 'wait 3']);
   assertSamePicture(shown, expected, 'the top ten with the typed name');
@@ -298,9 +181,9 @@ test('the canvas takes whole factors where they fit, and clicks land on the same
     {viewport: {width: 700, height: 420}, scale: null},  // too small: scaled down, 4:3 kept
   ];
   for (const {viewport, scale} of sizes) {
-    const context = await browser.newContext({viewport});
+    const context = await web.browser.newContext({viewport});
     const page = await context.newPage();
-    await page.goto(site.url);
+    await page.goto(web.site.url);
     await eventually('the page runs the game', async () =>
       (await page.evaluate(() => document.body.dataset.state)) === 'running');
     const canvas = await page.locator('#screen').boundingBox();
@@ -336,7 +219,7 @@ test('the canvas takes whole factors where they fit, and clicks land on the same
 });
 
 test('the game\'s keys and the right button stay on the page; the browser\'s keys do not', async () => {
-  const context = await browser.newContext({viewport});
+  const context = await web.browser.newContext({viewport});
   const page = await openPage(context);
   await page.evaluate(() => {
     window.kept = {};
@@ -360,7 +243,7 @@ test('the game\'s keys and the right button stay on the page; the browser\'s key
 });
 
 test('a run-time error is shown on the page with an offer to start again', async () => {
-  const context = await browser.newContext({viewport});
+  const context = await web.browser.newContext({viewport});
   let page = await openPage(context);
   // A folder where the table should be: the game cannot read it and stops.
   await page.evaluate(() => new Promise((resolve, reject) => {
@@ -375,7 +258,7 @@ test('a run-time error is shown on the page with an offer to start again', async
   }));
   await page.reload();
   await eventually('the title is drawn', async () => lit(await screenshot(page), logo) > 10_000);
-  await settled(page, logo);
+  await shownSettled(page, logo);
   await click(page, startButton);
   await eventually('the page says the game stopped', async () =>
     (await page.evaluate(() => document.body.dataset.state)) === 'failed');

@@ -5,38 +5,25 @@
 //   ZOMP_WEB_SITE        the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {
-  changed, coloured, eventually, env, firstName, gamePicture, keptTable, leftStore, lit,
-  loseFrameSide, menu, menuItems, openGame, rightStore, settled, startButton, tap, tapElement,
-  topTen, twoFingerTap, untilBoard, untilTitle, waitForChange, wheelRow, wheels, whole,
+  changed, coloured, eventually, firstName, gamePicture, keptTable, leftStore, lit, loseFrameSide,
+  menu, menuItems, openGame, rightStore, settled, startButton, tap, tapElement, topTen,
+  twoFingerTap, untilBoard, untilTitle, waitForChange, wheelRow, wheels, whole,
 } from './game_page.mjs';
-import {browserTools, serve} from './site.mjs';
+import {pageTests} from './page_tests.mjs';
 
-const tools = await browserTools();
-if (tools.missing) {
-  console.log(`SKIPPED: ${tools.missing}`);
-  process.exit(77);
-}
+const web = await pageTests();
 
 const orientation = process.env.ZOMP_TOUCH_VIEWPORT || 'portrait';
 const viewport = orientation === 'landscape' ? {width: 844, height: 390} : {width: 390, height: 844};
 const phone = {viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 
-let site, browser;
-before(async () => {
-  site = await serve(env('ZOMP_WEB_SITE'));
-  browser = await tools.launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
 
 test(`${orientation}: the picture fills the phone, the touch bar fits, nothing scrolls or zooms`, async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, site.url);
+  const context = await web.browser.newContext(phone);
+  const page = await openGame(context, web.site.url);
   const canvas = await page.locator('#screen').boundingBox();
   if (orientation === 'portrait') {
     assert.ok(canvas.width >= 0.95 * viewport.width, `the picture is ${canvas.width} px wide`);
@@ -102,8 +89,8 @@ async function assertTurned(page, turn, {way, gains, notInto}, what) {
 }
 
 test(`${orientation}: a whole game by touch, and the name typed on the phone's keyboard kept`, async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, site.url);
+  const context = await web.browser.newContext(phone);
+  const page = await openGame(context, web.site.url);
   await tap(page, startButton);
   const board = await untilBoard(page);
 
@@ -227,8 +214,8 @@ test(`${orientation}: a whole game by touch, and the name typed on the phone's k
 
 test('a desktop shows the touch bar from its first touch on, and the picture fills the stage then',
      {skip: orientation !== 'portrait' && 'the same in either orientation'}, async () => {
-  const context = await browser.newContext({viewport: {width: 1000, height: 800}});
-  const page = await openGame(context, site.url);
+  const context = await web.browser.newContext({viewport: {width: 1000, height: 800}});
+  const page = await openGame(context, web.site.url);
   assert.equal(await page.locator('#touchbar').isVisible(), false, 'a touch bar without touch');
   const before = await page.locator('#screen').boundingBox();
   assert.deepEqual([before.width, before.height], [640, 480]);

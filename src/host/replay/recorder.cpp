@@ -55,11 +55,8 @@ EventPieces Recorder::EventLog::Prefix::pieces() const {
 std::vector<Event> Recorder::EventLog::Prefix::events() const {
   std::vector<Event> all;
   all.reserve(count);
-  for (std::size_t done = 0; done < count; done += blockEvents) {
-    const Block& block = *blocks[done / blockEvents];
-    all.insert(all.end(), block.begin(),
-               block.begin() + static_cast<std::ptrdiff_t>(std::min(blockEvents, count - done)));
-  }
+  for (const std::span<const Event> piece : pieces())
+    all.insert(all.end(), piece.begin(), piece.end());
   return all;
 }
 
