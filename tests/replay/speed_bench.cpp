@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,6 +147,86 @@ class GameEndTimer : public replay::WrappingHost {
   bool wasFresh_ = false, started_ = false;
 };
 
+// A host between the program and the machine that only counts the questions on their way: the
+// least that any host there does, a recorder included.
+class QuestionCounter final : public replay::WrappingHost {
+ public:
+  explicit QuestionCounter(Host& inner) : WrappingHost(inner) {}
+  std::uint64_t questions = 0;
+
+  void pictureRowDrawn(int pixels) override {
+    ++questions;
+    inner_.pictureRowDrawn(pixels);
+  }
+  bool keyWaiting() override {
+    ++questions;
+    return inner_.keyWaiting();
+  }
+  std::uint8_t takeKey() override {
+    ++questions;
+    return inner_.takeKey();
+  }
+  MouseState readMouse() override {
+    ++questions;
+    return inner_.readMouse();
+  }
+  int hundredthsSinceMidnight() override {
+    ++questions;
+    return inner_.hundredthsSinceMidnight();
+  }
+  void delay(int milliseconds) override {
+    ++questions;
+    inner_.delay(milliseconds);
+  }
+  void readConsoleLine() override {
+    ++questions;
+    inner_.readConsoleLine();
+  }
+};
+
+// Where a recorded hour's time goes: the hour played in this process, as zomp-script plays it,
+// on the bare machine, through a host that only counts the questions, through the recorder,
+// and through the recorder with the session written at the end.
+void printRecordingBreakdown(const std::vector<script::Command>& hour) {
+  enum Way { plain, counted, recorded, written, ways };
+  const char* names[ways] = {
+      "the scripted machine alone",
+      "a host between that only counts the questions",
+      "the recorder, the session not written",
+      "the recorder, the session written (`--record`)",
+  };
+  std::vector<double> times[ways];
+  for (int round = 0; round < rounds; ++round) {
+    for (int way = plain; way < ways; ++way) {
+      resetProgramState();
+      script::ScriptHost machine(hour, script::defaultStartMilliseconds);
+      machine.echoConsole = false;
+      const auto start = Clock::now();
+      if (way == plain) {
+        runOnce(machine);
+      } else if (way == counted) {
+        QuestionCounter counter(machine);
+        runOnce(counter);
+      } else {
+        replay::Recorder recorder(machine);
+        runOnce(recorder);
+        if (way == written) recorder.writeSession("breakdown.zrp");
+      }
+      times[way].push_back(secondsSince(start));
+    }
+  }
+  std::printf("\n| an hour of play, in this process | time | against the machine alone |\n");
+  std::printf("|---|---|---|\n");
+  for (int way = plain; way < ways; ++way) {
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round)
+      ratios.push_back(times[way][round] / times[plain][round]);
+    const Spread t = spreadOf(times[way]), r = spreadOf(ratios);
+    std::printf("| %s | %.1f ms | %.2f (%.2f–%.2f) |\n", names[way], t.median * 1e3, r.median,
+                r.low, r.high);
+  }
+}
+
 void row(const char* target, const std::string& before, const std::string& now, const char* bar,
          bool met) {
   std::printf("| %s | %s | %s | %s, %s |\n", target, before.c_str(), now.c_str(), bar,
@@ -223,6 +304,7 @@ int main(int argc, char** argv) {
     std::snprintf(now, sizeof now, "%.2f (%.2f–%.2f)", s.median, s.low, s.high);
     row("`--record` against a plain run of that hour", "2.15", now, "≤ 1.2", s.median <= 1.2);
   }
+
   if (runs("window")) {
     // Three hours of window-like play, each finished game kept as the window keeps it.
     resetProgramState();
@@ -257,5 +339,7 @@ int main(int argc, char** argv) {
       row(target, before, now, "≤ 5 ms", s.high <= 0.005);
     }
   }
+  // After the targets' table, as a table of its own.
+  if (runs("script")) printRecordingBreakdown(script::parseScript(bench::playScript(60)));
   return 0;
 }

@@ -10,18 +10,13 @@
 #include "host/replay/game_watch.h"
 
 namespace zomp::replay {
-namespace {
-// A pace mark is written when the clock has moved this far unasked (hundredths).
-constexpr int paceStep = 5;
-}  // namespace
-
-void Recorder::EventLog::add(const Event& event) {
+void RecorderBase::EventLog::add(const Event& event) {
   if (size_ % blockEvents == 0) blocks_.push_back(std::make_shared<Block>());
   (*blocks_.back())[size_ % blockEvents] = event;
   ++size_;
 }
 
-std::size_t Recorder::EventLog::countUpTo(std::uint64_t question) const {
+std::size_t RecorderBase::EventLog::countUpTo(std::uint64_t question) const {
   // The events are in the order of their questions.
   std::size_t low = 0, high = size_;
   while (low < high) {
@@ -35,7 +30,7 @@ std::size_t Recorder::EventLog::countUpTo(std::uint64_t question) const {
   return low;
 }
 
-Recorder::EventLog::Prefix Recorder::EventLog::prefix(std::size_t count) const {
+RecorderBase::EventLog::Prefix RecorderBase::EventLog::prefix(std::size_t count) const {
   Prefix p;
   p.count = std::min(count, size_);
   p.blocks.assign(
@@ -44,7 +39,7 @@ Recorder::EventLog::Prefix Recorder::EventLog::prefix(std::size_t count) const {
   return p;
 }
 
-EventPieces Recorder::EventLog::Prefix::pieces() const {
+EventPieces RecorderBase::EventLog::Prefix::pieces() const {
   EventPieces all;
   for (std::size_t done = 0; done < count; done += blockEvents) {
     all.emplace_back(blocks[done / blockEvents]->data(), std::min(blockEvents, count - done));
@@ -52,7 +47,7 @@ EventPieces Recorder::EventLog::Prefix::pieces() const {
   return all;
 }
 
-std::vector<Event> Recorder::EventLog::Prefix::events() const {
+std::vector<Event> RecorderBase::EventLog::Prefix::events() const {
   std::vector<Event> all;
   all.reserve(count);
   for (const std::span<const Event> piece : pieces())
@@ -60,7 +55,7 @@ std::vector<Event> Recorder::EventLog::Prefix::events() const {
   return all;
 }
 
-Recorder::Recorder(Host& inner) : WrappingHost(inner) {
+RecorderBase::RecorderBase(Host& inner) : WrappingHost(inner) {
   header_.gameVersion = std::string(gameVersion);
   header_.startClock = inner_.hundredthsSinceMidnight();
   header_.pictures = pictureDigest();
@@ -69,7 +64,7 @@ Recorder::Recorder(Host& inner) : WrappingHost(inner) {
   showing_ = handsDown_;
 }
 
-Recorder::~Recorder() {
+RecorderBase::~RecorderBase() {
   {
     const std::lock_guard<std::mutex> lock(handing_);
     closing_ = true;
@@ -78,7 +73,7 @@ Recorder::~Recorder() {
   if (hander_.joinable()) hander_.join();
 }
 
-void Recorder::onGameEnded(GameEnded call) {
+void RecorderBase::onGameEnded(GameEnded call) {
   gameEnded_ = std::move(call);
   watching_ = static_cast<bool>(gameEnded_);
   // The end of a game is told by the screen of the question before: the host under the
@@ -87,18 +82,7 @@ void Recorder::onGameEnded(GameEnded call) {
   showing_ = handsDown_;
 }
 
-// The few steps of a question on the scripted machine with no game looked for; the rest,
-// for a host that shows the screen or a recorder that looks for games, is arriveShowing.
-inline void Recorder::arrive(bool clockQuestion) {
-  ++questions_;
-  if (showing_) {
-    arriveShowing(clockQuestion);
-  } else if (!clockQuestion) {
-    notePace(inner_.hundredthsSinceMidnight());
-  }
-}
-
-void Recorder::arriveShowing(bool clockQuestion) {
+void RecorderBase::arriveShowing(bool clockQuestion) {
   const int now = watching_ || !clockQuestion ? inner_.hundredthsSinceMidnight() : 0;
   if (watching_) watchGames(now);
   sync();
@@ -106,13 +90,7 @@ void Recorder::arriveShowing(bool clockQuestion) {
   if (!clockQuestion) notePace(now);
 }
 
-inline void Recorder::notePace(int now) {
-  const int moved = now - known_;  // mostly a few hundredths, and no midnight between
-  if (moved > -paceStep && moved < paceStep) return;
-  if (std::abs(dayStep(known_, now)) >= paceStep) note(Kind::pace, now);
-}
-
-void Recorder::watchGames(int now) {
+void RecorderBase::watchGames(int now) {
   const GameLook look = lookAtGame(now);
   if (!look.resetLook) {
     // The game as it stands: its end, should the board be set up anew before the next
@@ -141,41 +119,13 @@ void Recorder::watchGames(int now) {
   wasFresh_ = look.fresh;
 }
 
-template <typename Ask>
-auto Recorder::answer(Ask ask) {
-  try {
-    return ask();
-  } catch (...) {
-    // The host ends the program inside this question (window closed, script over): the
-    // recording stops before it, with the game as it stands.
-    if (!endedAsking_) {
-      endedAsking_ = snapshotNow(true);
-      endedAsking_->answered = questions_ - 1;
-    }
-    throw;
-  }
+void RecorderBase::endedInQuestion() {
+  if (endedAsking_) return;
+  endedAsking_ = snapshotNow(true);
+  endedAsking_->answered = questions_ - 1;
 }
 
-// Only a change of answer is written down: the usual question compares and stores nothing.
-inline void Recorder::note(Kind kind, int value, int x, int y) {
-  switch (kind) {
-    case Kind::clock:
-      if (value != clock_ || value != known_) noteChange(kind, value);
-      break;
-    case Kind::pace: noteChange(kind, value); break;
-    case Kind::mouse:
-      if (value != mouse_.buttons || x != mouse_.x || y != mouse_.y) noteChange(kind, value, x, y);
-      break;
-    case Kind::keyWaiting:
-      if (value != keyWaiting_) noteChange(kind, value);
-      break;
-    case Kind::key:
-      if (value != key_) noteChange(kind, value);
-      break;
-  }
-}
-
-void Recorder::noteChange(Kind kind, int value, int x, int y) {
+void RecorderBase::noteChange(Kind kind, int value, int x, int y) {
   const auto add = [&] { events_.add({questions_, kind, value, x, y}); };
   switch (kind) {
     case Kind::clock:
@@ -202,20 +152,20 @@ void Recorder::noteChange(Kind kind, int value, int x, int y) {
   }
 }
 
-Recorder::Snapshot Recorder::snapshotNow(bool withState) const {
+RecorderBase::Snapshot RecorderBase::snapshotNow(bool withState) const {
   const GameLook look = lookAtGame(clock_);
   return {questions_, look.score,         look.level,
           look.lost,  screenHash(screen), withState ? publicState() : std::string()};
 }
 
-Recording Recorder::recordingOf(const EventLog::Prefix& events, const Footer& footer) const {
+Recording RecorderBase::recordingOf(const EventLog::Prefix& events, const Footer& footer) const {
   Recording r = header_;
   r.events = events.events();
   r.footer = footer;
   return r;
 }
 
-void Recorder::gameOver(const Snapshot& end, End how) {
+void RecorderBase::gameOver(const Snapshot& end, End how) {
   if (!watching_) return;
   EndedGame game;
   game.events = events_.prefix(events_.countUpTo(end.answered));
@@ -230,7 +180,7 @@ void Recorder::gameOver(const Snapshot& end, End how) {
   wake_.notify_one();
 }
 
-void Recorder::handOverGames() {
+void RecorderBase::handOverGames() {
   std::unique_lock<std::mutex> lock(handing_);
   for (;;) {
     wake_.wait(lock, [&] { return !pending_.empty() || closing_; });
@@ -254,78 +204,35 @@ void Recorder::handOverGames() {
   }
 }
 
-void Recorder::waitForHandedGames() {
+void RecorderBase::waitForHandedGames() {
   std::unique_lock<std::mutex> lock(handing_);
   handed_.wait(lock, [&] { return pending_.empty() && !busy_; });
 }
 
-Footer Recorder::sessionEnd() const {
+Footer RecorderBase::sessionEnd() const {
   const Snapshot end = endedAsking_ ? *endedAsking_ : snapshotNow(true);
   return {end.answered, endedAsking_ ? End::asked : End::exit, end.score, end.level, end.screen,
           end.state};
 }
 
-Recording Recorder::session() const {
+Recording RecorderBase::session() const {
   const Footer end = sessionEnd();
   return recordingOf(events_.prefix(events_.countUpTo(end.questions)), end);
 }
 
-void Recorder::writeSession(const std::string& file) const {
+void RecorderBase::writeSession(const std::string& file) const {
   Recording head = header_;
   head.footer = sessionEnd();
   writeRecording(head, events_.prefix(events_.countUpTo(head.footer.questions)).pieces(), file);
 }
 
-void Recorder::finish() {
+void RecorderBase::finish() {
   if (inGame_) {
     inGame_ = false;
     Snapshot end = endedAsking_ ? *endedAsking_ : snapshotNow(true);
     gameOver(end, endedAsking_ ? End::asked : End::exit);
   }
   waitForHandedGames();
-}
-
-void Recorder::pictureRowDrawn(int pixels) {
-  arrive(false);
-  answer([&] { inner_.pictureRowDrawn(pixels); });
-}
-
-bool Recorder::keyWaiting() {
-  arrive(false);
-  const bool waiting = answer([&] { return inner_.keyWaiting(); });
-  note(Kind::keyWaiting, waiting ? 1 : 0);
-  return waiting;
-}
-
-std::uint8_t Recorder::takeKey() {
-  arrive(false);
-  const std::uint8_t code = answer([&] { return inner_.takeKey(); });
-  note(Kind::key, code);
-  return code;
-}
-
-MouseState Recorder::readMouse() {
-  arrive(false);
-  const MouseState mouse = answer([&] { return inner_.readMouse(); });
-  note(Kind::mouse, mouse.buttons, mouse.x, mouse.y);
-  return mouse;
-}
-
-int Recorder::hundredthsSinceMidnight() {
-  arrive(true);
-  const int now = answer([&] { return inner_.hundredthsSinceMidnight(); });
-  note(Kind::clock, now);
-  return now;
-}
-
-void Recorder::delay(int milliseconds) {
-  arrive(false);
-  answer([&] { inner_.delay(milliseconds); });
-}
-
-void Recorder::readConsoleLine() {
-  arrive(false);
-  answer([&] { inner_.readConsoleLine(); });
 }
 
 }  // namespace zomp::replay

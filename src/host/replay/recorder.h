@@ -6,6 +6,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,19 +21,19 @@
 
 namespace zomp::replay {
 
-class Recorder : public WrappingHost {
+// What every recorder does, whatever the host under it: the session, the games found in it,
+// the files. Recorder below adds the questions.
+class RecorderBase : public WrappingHost {
  public:
   // Called with each game that ended (its recording from the program's start to the game's
   // end; `from` tells where the game begins).
   // `lost`: a column was full at the end.
   using GameEnded = std::function<void(const Recording&, bool lost)>;
 
-  // Reads what the current directory gives the game: pictures and table.
-  explicit Recorder(Host& inner);
   // Waits until every game handed to onGameEnded has been dealt with.
-  ~Recorder() override;
-  Recorder(const Recorder&) = delete;
-  Recorder& operator=(const Recorder&) = delete;
+  ~RecorderBase() override;
+  RecorderBase(const RecorderBase&) = delete;
+  RecorderBase& operator=(const RecorderBase&) = delete;
 
   // Set before the program starts; without it the recorder does not look for games. The
   // games are handed to it on a thread of the recorder's own, one after the other in the
@@ -48,16 +49,14 @@ class Recorder : public WrappingHost {
   // Writes session() as writeRecording does, without a copy of its events.
   void writeSession(const std::string& file) const;
 
-  // The questions, answered by the host under it and written down.
-  void pictureRowDrawn(int pixels) override;
-  bool keyWaiting() override;
-  std::uint8_t takeKey() override;
-  MouseState readMouse() override;
-  int hundredthsSinceMidnight() override;
-  void delay(int milliseconds) override;
-  void readConsoleLine() override;
+ protected:
+  // Reads what the current directory gives the game: pictures and table.
+  explicit RecorderBase(Host& inner);
 
  private:
+  // A pace mark is written when the clock has moved this far unasked (hundredths).
+  static constexpr int paceStep = 5;
+
   // The end of a stretch as the footer tells it.
   struct Snapshot {
     std::uint64_t answered = 0;
@@ -102,14 +101,62 @@ class Recorder : public WrappingHost {
     bool lost = false;
   };
 
-  // Every call that waits on the host or asks it counts as a question, answered or not.
-  void arrive(bool clockQuestion);
-  void arriveShowing(bool clockQuestion);
-  void notePace(int now);  // the host's clock, at a question that is not the clock's
-  void watchGames(int now);
+ protected:
+  // Every call that waits on the host or asks it counts as a question, answered or not. On
+  // the scripted machine with no game looked for, that is all a question costs the recorder;
+  // the rest, for a host that shows the screen or a recorder that looks for games, is
+  // arriveShowing.
+  template <typename Asked>
+  void arrive(Asked& host, bool clockQuestion) {
+    ++questions_;
+    if (showing_) {
+      arriveShowing(clockQuestion);
+    } else if (!clockQuestion) {
+      notePace(host.hundredthsSinceMidnight());
+    }
+  }
+  // The host's clock, at a question that is not the clock's.
+  void notePace(int now) {
+    const int moved = now - known_;  // mostly a few hundredths, and no midnight between
+    if (moved > -paceStep && moved < paceStep) return;
+    if (std::abs(dayStep(known_, now)) >= paceStep) note(Kind::pace, now);
+  }
   template <typename Ask>
-  auto answer(Ask ask);
-  void note(Kind kind, int value, int x = 0, int y = 0);
+  auto answer(Ask ask) {
+    try {
+      return ask();
+    } catch (...) {
+      endedInQuestion();
+      throw;
+    }
+  }
+  // Only a change of answer is written down: the usual question compares and stores nothing.
+  void note(Kind kind, int value, int x = 0, int y = 0) {
+    switch (kind) {
+      case Kind::clock:
+        if (value != clock_ || value != known_) noteChange(kind, value);
+        break;
+      case Kind::pace: noteChange(kind, value); break;
+      case Kind::mouse:
+        if (value != mouse_.buttons || x != mouse_.x || y != mouse_.y) {
+          noteChange(kind, value, x, y);
+        }
+        break;
+      case Kind::keyWaiting:
+        if (value != keyWaiting_) noteChange(kind, value);
+        break;
+      case Kind::key:
+        if (value != key_) noteChange(kind, value);
+        break;
+    }
+  }
+
+ private:
+  void arriveShowing(bool clockQuestion);
+  void watchGames(int now);
+  // The host ends the program inside a question (window closed, script over): the recording
+  // stops before it, with the game as it stands.
+  void endedInQuestion();
   void noteChange(Kind kind, int value, int x = 0, int y = 0);
   Snapshot snapshotNow(bool withState) const;
   Recording recordingOf(const EventLog::Prefix& events, const Footer& footer) const;
@@ -146,6 +193,56 @@ class Recorder : public WrappingHost {
   std::deque<EndedGame> pending_;
   bool busy_ = false, closing_ = false;
   std::thread hander_;
+};
+
+// The questions, answered by the host under the recorder and written down. They ask that host
+// as the type it is: on the scripted machine, where a question costs a few nanoseconds, its
+// answers are then inlined here instead of being called through the Host interface a second
+// time, which had been most of what recording added to a question.
+template <typename Machine = Host>
+class Recorder final : public RecorderBase {
+ public:
+  explicit Recorder(Machine& machine) : RecorderBase(machine), machine_(machine) {}
+
+  void pictureRowDrawn(int pixels) override {
+    arrive(machine_, false);
+    answer([&] { machine_.pictureRowDrawn(pixels); });
+  }
+  bool keyWaiting() override {
+    arrive(machine_, false);
+    const bool waiting = answer([&] { return machine_.keyWaiting(); });
+    note(Kind::keyWaiting, waiting ? 1 : 0);
+    return waiting;
+  }
+  std::uint8_t takeKey() override {
+    arrive(machine_, false);
+    const std::uint8_t code = answer([&] { return machine_.takeKey(); });
+    note(Kind::key, code);
+    return code;
+  }
+  MouseState readMouse() override {
+    arrive(machine_, false);
+    const MouseState mouse = answer([&] { return machine_.readMouse(); });
+    note(Kind::mouse, mouse.buttons, mouse.x, mouse.y);
+    return mouse;
+  }
+  int hundredthsSinceMidnight() override {
+    arrive(machine_, true);
+    const int now = answer([&] { return machine_.hundredthsSinceMidnight(); });
+    note(Kind::clock, now);
+    return now;
+  }
+  void delay(int milliseconds) override {
+    arrive(machine_, false);
+    answer([&] { machine_.delay(milliseconds); });
+  }
+  void readConsoleLine() override {
+    arrive(machine_, false);
+    answer([&] { machine_.readConsoleLine(); });
+  }
+
+ private:
+  Machine& machine_;
 };
 
 }  // namespace zomp::replay

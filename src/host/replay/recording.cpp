@@ -95,28 +95,57 @@ class TextOut {
 // ones only halve a file that is small anyway.
 constexpr int compressionLevel = 3;
 
-// The text compressed as gzip, as the file holds it.
-std::string gzip(std::string_view text) {
-  z_stream stream{};
-  if (deflateInit2(&stream, compressionLevel, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw std::runtime_error("zlib cannot start");
+// Text compressed as gzip, as the file holds it, taken a piece at a time: the whole text is
+// never held, and the room for what comes out grows with it. Pieces make the same bytes as the
+// text in one go would.
+class GzipText {
+ public:
+  GzipText() {
+    if (deflateInit2(&stream_, compressionLevel, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+      throw std::runtime_error("zlib cannot start");
+    }
+    // The header's system byte as zlib writes it on Unix, so that every system writes the same
+    // bytes for the same recording.
+    header_.os = 3;
+    deflateSetHeader(&stream_, &header_);
   }
-  // The header's system byte as zlib writes it on Unix, so that every system writes the same
-  // bytes for the same recording.
-  gz_header header{};
-  header.os = 3;
-  deflateSetHeader(&stream, &header);
-  std::string packed(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  stream.avail_in = static_cast<uInt>(text.size());
-  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_out = static_cast<uInt>(packed.size());
-  const int status = deflate(&stream, Z_FINISH);
-  packed.resize(stream.total_out);
-  deflateEnd(&stream);
-  if (status != Z_STREAM_END) throw std::runtime_error("zlib cannot compress the recording");
-  return packed;
-}
+  ~GzipText() { deflateEnd(&stream_); }
+  GzipText(const GzipText&) = delete;
+  GzipText& operator=(const GzipText&) = delete;
+
+  void add(std::string_view text) {
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream_.avail_in = static_cast<uInt>(text.size());
+    run(Z_NO_FLUSH);
+  }
+  std::string finish() {
+    run(Z_FINISH);
+    packed_.resize(stream_.total_out);
+    return std::move(packed_);
+  }
+
+ private:
+  void run(int flush) {
+    for (;;) {
+      if (stream_.total_out == packed_.size())
+        packed_.resize(std::max<std::size_t>(packed_.size() * 2, 1u << 16));
+      stream_.next_out = reinterpret_cast<Bytef*>(packed_.data() + stream_.total_out);
+      stream_.avail_out = static_cast<uInt>(packed_.size() - stream_.total_out);
+      const int status = deflate(&stream_, flush);
+      if (status == Z_STREAM_END) return;
+      if (status != Z_OK && status != Z_BUF_ERROR) {
+        throw std::runtime_error("zlib cannot compress the recording");
+      }
+      // Done with what it was given once room was left over.
+      if (stream_.avail_out != 0 && flush == Z_NO_FLUSH) return;
+    }
+  }
+
+  z_stream stream_{};
+  gz_header header_{};
+  std::string packed_;
+};
 
 // Where the reader's text comes from: a plain text, or a compressed one inflated piece by
 // piece, so that the whole text is never held at once.
@@ -409,13 +438,17 @@ std::string toText(const Recording& r) {
   return toText(r, {std::span<const Event>(r.events)});
 }
 
-std::string toText(const Recording& r, const EventPieces& pieces) {
+namespace {
+
+// The text of a recording, handed to `put` a piece at a time: the header, the events in pieces
+// of up to 16 KiB, the footer. Neither the text nor a copy of the events is made.
+template <typename Put>
+void writeText(const Recording& r, const EventPieces& pieces, Put put) {
   std::size_t eventCount = 0;
   for (const std::span<const Event> events : pieces) eventCount += events.size();
-  std::string text;
-  // An event line takes 6 characters or so.
-  text.reserve(256 + (r.table ? 2 * r.table->size() : 0) + eventCount * 6 + r.footer.state.size());
-  TextOut out(text);
+  std::string head;
+  head.reserve(256 + (r.table ? 2 * r.table->size() : 0));
+  TextOut out(head);
   out << magic << ' ';
   out.number(formatVersion) << ' ' << r.gameVersion << '\n';
   out << "clock " << common::clockText(r.startClock * 10LL) << '\n';
@@ -430,48 +463,58 @@ std::string toText(const Recording& r, const EventPieces& pieces) {
   out << "from ";
   out.number(r.from) << '\n' << "events ";
   out.number(eventCount) << '\n';
-  // The events, the most of the text: each written in place into a piece of the text that is
-  // added once full (an event takes at most 64 characters).
+  put(std::string_view(head));
+  // The events, the most of the text: each written in place into a piece that is handed on
+  // once full (an event takes at most 64 characters).
   char piece[1 << 14];
   char* at = piece;
-  const auto put = [&at](auto value) { at = std::to_chars(at, at + 24, value).ptr; };
+  const auto number = [&at](auto value) { at = std::to_chars(at, at + 24, value).ptr; };
   std::uint64_t question = 0;
   int known = r.startClock;
   for (const std::span<const Event> events : pieces) {
     for (const Event& e : events) {
       if (at > piece + sizeof piece - 64) {
-        text.append(piece, static_cast<std::size_t>(at - piece));
+        put(std::string_view(piece, static_cast<std::size_t>(at - piece)));
         at = piece;
       }
-      put(e.question - question);
+      number(e.question - question);
       *at++ = kindLetter(e.kind);
       question = e.question;
       switch (e.kind) {
         case Kind::clock:
         case Kind::pace:
-          put(dayStep(known, e.value));
+          number(dayStep(known, e.value));
           known = e.value;
           break;
         case Kind::mouse:
-          put(e.value);
+          number(e.value);
           *at++ = ',';
-          put(e.x);
+          number(e.x);
           *at++ = ',';
-          put(e.y);
+          number(e.y);
           break;
         case Kind::keyWaiting:
-        case Kind::key: put(e.value); break;
+        case Kind::key: number(e.value); break;
       }
       *at++ = '\n';
     }
   }
-  text.append(piece, static_cast<std::size_t>(at - piece));
+  put(std::string_view(piece, static_cast<std::size_t>(at - piece)));
   const Footer& f = r.footer;
+  head.clear();
   out << "end ";
   out.number(f.questions) << (f.end == End::exit ? " exit" : " asked") << " score ";
   out.number(f.score) << " level ";
   out.number(f.level) << " screen " << hex64(f.screen) << '\n';
   if (!f.state.empty()) out << "state " << f.state << '\n';
+  put(std::string_view(head));
+}
+
+}  // namespace
+
+std::string toText(const Recording& r, const EventPieces& pieces) {
+  std::string text;
+  writeText(r, pieces, [&text](std::string_view piece) { text += piece; });
   return text;
 }
 
@@ -594,12 +637,17 @@ void writeRecording(const Recording& recording, const std::string& file) {
 
 void writeRecording(const Recording& recording, const EventPieces& events,
                     const std::string& file) {
-  const std::string text = toText(recording, events);
-  if (text.size() > maxRecordingBytes) {
-    throw std::runtime_error("cannot write " + file + ": the recording would be larger than " +
-                             sizeInWords(maxRecordingBytes) + ", more than a replay reads");
-  }
-  const std::string why = writeKeptFile(file, gzip(text));
+  GzipText packed;
+  std::size_t textBytes = 0;
+  writeText(recording, events, [&](std::string_view piece) {
+    textBytes += piece.size();
+    if (textBytes > maxRecordingBytes) {
+      throw std::runtime_error("cannot write " + file + ": the recording would be larger than " +
+                               sizeInWords(maxRecordingBytes) + ", more than a replay reads");
+    }
+    packed.add(piece);
+  });
+  const std::string why = writeKeptFile(file, packed.finish());
   if (!why.empty()) throw std::runtime_error("cannot write " + file + ": " + why);
 }
 

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
 
   ScriptHost machine(std::move(commands), start);
   std::optional<zomp::replay::Player> player;
-  std::optional<zomp::replay::Recorder> recorder;
+  std::optional<zomp::replay::Recorder<ScriptHost>> recorder;
   if (recording) {
     player.emplace(*recording, machine, zomp::replay::Player::Pace::fast);
     zomp::attachHost(*player);

@@ -11,7 +11,6 @@
 
 namespace zomp::script {
 namespace {
-constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 constexpr std::uint8_t enterKey = 13;
 // Far more questions than any test's program asks before it returns.
 constexpr long long testPollLimit = 50'000'000;
@@ -106,11 +105,6 @@ std::string ScriptHost::startGraphics() {
   return graphicsProblem;
 }
 
-bool ScriptHost::keyWaiting() {
-  tick();
-  return !keys.empty();
-}
-
 std::uint8_t ScriptHost::takeKey() {
   if (keys.empty()) return 0;
   const std::uint8_t code = keys.front();
@@ -121,27 +115,6 @@ std::uint8_t ScriptHost::takeKey() {
 void ScriptHost::setCursorVisible(bool visible) {
   cursorVisible = visible;
   ++cursorCalls;
-}
-
-MouseState ScriptHost::readMouse() {
-  tick();
-  ++mouseReads;
-  // The driver keeps the pointer on the screen.
-  MouseState answer = mouse;
-  answer.x = std::clamp(answer.x, 0, screenWidth - 1);
-  answer.y = std::clamp(answer.y, 0, screenHeight - 1);
-  return answer;
-}
-
-int ScriptHost::hundredthsSinceMidnight() {
-  const long long ms = clockMs;
-  // A clock within its first day, as most runs keep it: in 32 bits.
-  if (ms >= 0 && ms < dayMilliseconds) return static_cast<int>(static_cast<std::uint32_t>(ms) / 10);
-  return static_cast<int>(ms % dayMilliseconds / 10);
-}
-
-void ScriptHost::delay(int milliseconds) {
-  for (int i = 0; i < milliseconds; ++i) tick();
 }
 
 void ScriptHost::writeConsoleLine(std::string_view text) {

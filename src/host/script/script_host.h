@@ -4,6 +4,7 @@
 // tests build it without a script and drive it through its open fields and timetable. A
 // question at which nothing is due only moves the clock: the timetable and the script are
 // looked at when the clock reaches the earliest moment either waits for.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,6 +21,7 @@
 
 namespace zomp::script {
 
+inline constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 // Where the machine's clock starts unless told otherwise: 12:00:00.00.
 inline constexpr long long defaultStartMilliseconds = 12LL * 3600 * 1000;
 
@@ -77,13 +79,35 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
   void pictureRowDrawn(int pixels) override {
     if (onPictureRow) onPictureRow(pixels);
   }
-  bool keyWaiting() override;
+  // The questions: each one the program asks many times a second, so they are inlined where
+  // a host around the machine that knows its type asks them (replay::RecorderOn).
+  bool keyWaiting() override {
+    tick();
+    return !keys.empty();
+  }
   std::uint8_t takeKey() override;
   void resetMouse() override { ++mouseResets; }
   void setCursorVisible(bool visible) override;
-  MouseState readMouse() override;
-  int hundredthsSinceMidnight() override;
-  void delay(int milliseconds) override;
+  MouseState readMouse() override {
+    tick();
+    ++mouseReads;
+    // The driver keeps the pointer on the screen.
+    MouseState answer = mouse;
+    answer.x = std::clamp(answer.x, 0, screenWidth - 1);
+    answer.y = std::clamp(answer.y, 0, screenHeight - 1);
+    return answer;
+  }
+  int hundredthsSinceMidnight() override {
+    const long long ms = clockMs;
+    // A clock within its first day, as most runs keep it: in 32 bits.
+    if (ms >= 0 && ms < dayMilliseconds) {
+      return static_cast<int>(static_cast<std::uint32_t>(ms) / 10);
+    }
+    return static_cast<int>(ms % dayMilliseconds / 10);
+  }
+  void delay(int milliseconds) override {
+    for (int i = 0; i < milliseconds; ++i) tick();
+  }
   void clearConsole() override { ++consoleClears; }
   void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
