@@ -172,6 +172,42 @@ TEST_F(RecordingFiles, NothingLargerThanASessionMakesIsRead) {
   }
 }
 
+// A file is its text compressed in one go at the recorder's level, with the header of a Unix
+// system, however many pieces the writer took it in: every system writes the same bytes, and a
+// recording that does not compress to a few KB still comes out whole.
+TEST_F(RecordingFiles, AFileIsItsTextCompressedInOneGo) {
+  Recording r;
+  r.gameVersion = "1.1.0";
+  r.table = std::string("bob\r\n9000\r\n");
+  std::uint32_t seed = 1;
+  for (std::uint64_t q = 1; q <= 200'000; ++q) {
+    seed = seed * 1664525u + 1013904223u;  // the pointer all over the screen: no two lines alike
+    r.events.push_back({q, Kind::mouse, static_cast<int>(seed >> 29),
+                        static_cast<int>(seed >> 8) % 640, static_cast<int>(seed >> 19) % 480});
+  }
+  r.footer = {200'000, End::exit, 0, 1, 0, ""};
+  writeRecording(r, "pieces.zrp");
+  const std::string file = fileBytes("pieces.zrp");
+  ASSERT_GT(file.size(), std::size_t{1} << 18);
+
+  const std::string text = toText(r);
+  z_stream s{};
+  ASSERT_EQ(deflateInit2(&s, 3, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  gz_header header{};
+  header.os = 3;
+  deflateSetHeader(&s, &header);
+  std::string once(deflateBound(&s, static_cast<uLong>(text.size())), '\0');
+  s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  s.avail_in = static_cast<uInt>(text.size());
+  s.next_out = reinterpret_cast<Bytef*>(once.data());
+  s.avail_out = static_cast<uInt>(once.size());
+  ASSERT_EQ(deflate(&s, Z_FINISH), Z_STREAM_END);
+  once.resize(s.total_out);
+  deflateEnd(&s);
+  EXPECT_TRUE(file == once) << "the file differs from its text compressed in one go";
+  EXPECT_EQ(toText(readRecording("pieces.zrp")), text);
+}
+
 TEST_F(RecordingFiles, ARecordingLargerThanAReaderTakesIsNotWritten) {
   Recording r;
   r.gameVersion = "1.1.0";
