@@ -215,7 +215,7 @@ void printRecordingBreakdown(const std::vector<script::Command>& hour) {
       times[way].push_back(secondsSince(start));
     }
   }
-  std::printf("\n| an hour of play, in this process | time | against the machine alone |\n");
+  std::printf("| an hour of play, in this process | time | against the machine alone |\n");
   std::printf("|---|---|---|\n");
   for (int way = plain; way < ways; ++way) {
     std::vector<double> ratios;
@@ -242,7 +242,8 @@ std::string speedText(const Spread& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // One part alone, when named (replay, script, window): for a profiler.
+  // One part alone, when named (replay, script, window): for a profiler. "breakdown" prints
+  // where a recorded hour's time goes, in a table of its own.
   const std::string only = argc > 1 ? argv[1] : "";
   const auto runs = [&](const char* part) { return only.empty() || only == part; };
   // Every round on the one core, the programs it starts too: the cores of a shared machine run
@@ -262,6 +263,10 @@ int main(int argc, char** argv) {
   const std::string script = "'" ZOMP_SCRIPT "'";
   writeText("hour.txt", bench::playScript(60));
 
+  if (only == "breakdown") {
+    printRecordingBreakdown(script::parseScript(bench::playScript(60)));
+    return 0;
+  }
   std::printf("| target | before | now | bar |\n|---|---|---|---|\n");
 
   if (runs("replay")) {
@@ -339,7 +344,5 @@ int main(int argc, char** argv) {
       row(target, before, now, "≤ 5 ms", s.high <= 0.005);
     }
   }
-  // After the targets' table, as a table of its own.
-  if (runs("script")) printRecordingBreakdown(script::parseScript(bench::playScript(60)));
   return 0;
 }

@@ -76,19 +76,20 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
 
   std::string startGraphics() override;
   void stopGraphics() override { graphicsOn = false; }
-  void pictureRowDrawn(int pixels) override {
+  // The questions, which the program asks millions of times an hour, are in this header, and
+  // those asked most are final: a host around the machine that knows its type
+  // (replay::Recorder) calls them directly and inlines them.
+  void pictureRowDrawn(int pixels) final {
     if (onPictureRow) onPictureRow(pixels);
   }
-  // The questions: each one the program asks many times a second, so they are inlined where
-  // a host around the machine that knows its type asks them (replay::RecorderOn).
-  bool keyWaiting() override {
+  bool keyWaiting() final {
     tick();
     return !keys.empty();
   }
-  std::uint8_t takeKey() override;
+  std::uint8_t takeKey() final;
   void resetMouse() override { ++mouseResets; }
   void setCursorVisible(bool visible) override;
-  MouseState readMouse() override {
+  MouseState readMouse() final {
     tick();
     ++mouseReads;
     // The driver keeps the pointer on the screen.
@@ -97,7 +98,7 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
     answer.y = std::clamp(answer.y, 0, screenHeight - 1);
     return answer;
   }
-  int hundredthsSinceMidnight() override {
+  int hundredthsSinceMidnight() final {
     const long long ms = clockMs;
     // A clock within its first day, as most runs keep it: in 32 bits.
     if (ms >= 0 && ms < dayMilliseconds) {
@@ -110,7 +111,7 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
   }
   void clearConsole() override { ++consoleClears; }
   void writeConsoleLine(std::string_view text) override;
-  void readConsoleLine() override;
+  void readConsoleLine() final;
 
  private:
   void tick() {
