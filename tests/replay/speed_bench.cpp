@@ -227,6 +227,39 @@ void printRecordingBreakdown(const std::vector<script::Command>& hour) {
   }
 }
 
+// Keeps this process, and the programs it starts, on one core.
+void pinTo(int cpu) {
+  cpu_set_t core;
+  CPU_ZERO(&core);
+  CPU_SET(cpu, &core);
+  sched_setaffinity(0, sizeof core, &core);
+}
+
+// The quickest of the cores this process may run on, by a few milliseconds of arithmetic on
+// each, the best of three tries.
+int quickestCore() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  int best = sched_getcpu();
+  double bestTime = 1e9;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    pinTo(cpu);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const auto start = Clock::now();
+      volatile std::uint32_t x = 1;
+      for (int i = 0; i < 2'000'000; ++i) x = x * 1664525u + 1013904223u;
+      const double time = secondsSince(start);
+      if (time < bestTime) {
+        bestTime = time;
+        best = cpu;
+      }
+    }
+  }
+  return best;
+}
+
 void row(const char* target, const std::string& before, const std::string& now, const char* bar,
          bool met) {
   std::printf("| %s | %s | %s | %s, %s |\n", target, before.c_str(), now.c_str(), bar,
@@ -246,12 +279,19 @@ int main(int argc, char** argv) {
   // where a recorded hour's time goes, in a table of its own.
   const std::string only = argc > 1 ? argv[1] : "";
   const auto runs = [&](const char* part) { return only.empty() || only == part; };
-  // Every round on the one core, the programs it starts too: the cores of a shared machine run
-  // the same code at speeds up to twice apart, and a ratio of two runs is only fair on one.
-  cpu_set_t core;
-  CPU_ZERO(&core);
-  CPU_SET(sched_getcpu(), &core);
-  sched_setaffinity(0, sizeof core, &core);
+  // Every round on one core, the programs it starts too: the cores of a shared machine run the
+  // same code at speeds up to twice apart, and a ratio of two runs is only fair on one. The
+  // quickest is taken, so that the figures do not depend on where the benchmark started.
+  // "core" only prints that core's number, for the runs of other programs.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  const int core = quickestCore();
+  pinTo(core);
+  if (only == "core") {
+    std::printf("%d\n", core);
+    return 0;
+  }
   testing::TempDir dir;
   dir.copyGameData();
   {
@@ -311,6 +351,9 @@ int main(int argc, char** argv) {
   }
 
   if (runs("window")) {
+    // On every core, as the window runs: the thread that keeps finished games runs beside the
+    // game's thread, which is the one timed.
+    sched_setaffinity(0, sizeof allowed, &allowed);
     // Three hours of window-like play, each finished game kept as the window keeps it.
     resetProgramState();
     fs::create_directory("kept");
