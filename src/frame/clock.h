@@ -7,6 +7,7 @@
 namespace zomp {
 
 inline constexpr int dayInHundredths = 24 * 60 * 60 * 100;
+inline constexpr long long dayInMilliseconds = 24LL * 60 * 60 * 1000;
 
 int hundredthsRoundTheDay(int hundredths);
 

@@ -143,6 +143,19 @@ std::uint8_t readChar(TextFile& file) {
   return static_cast<std::uint8_t>(c);
 }
 
+std::string readBytes(TextFile& file, std::size_t count) {
+  std::string bytes;
+  if (failedBefore()) return bytes;
+  if (!file.handle_ || file.writing_) {
+    fail(diskReadError, "reading", file.name_);
+    return bytes;
+  }
+  bytes.resize(count);
+  bytes.resize(std::fread(bytes.data(), 1, count, file.handle_.get()));
+  if (std::ferror(file.handle_.get())) fail(errorNumberFor(errno, false), "reading", file.name_);
+  return bytes;
+}
+
 std::string readLine(TextFile& file) {
   std::string line;
   if (failedBefore()) return line;

@@ -47,6 +47,7 @@ class TextFile {
   friend TextFile openForReading(std::string_view name);
   friend TextFile openForReplacing(std::string_view name);
   friend std::uint8_t readChar(TextFile& file);
+  friend std::string readBytes(TextFile& file, std::size_t count);
   friend std::string readLine(TextFile& file);
   friend void writeString(TextFile& file, std::string_view text);
   friend void closeFile(TextFile& file);
@@ -64,6 +65,9 @@ TextFile openForReading(std::string_view name);  // an existing file
 // and stays as it is, as it would for an in-place rewrite.
 TextFile openForReplacing(std::string_view name);
 std::uint8_t readChar(TextFile& file);  // 26 at end of file, not an error
+// The next `count` bytes in one read, as many readChar calls would take them; fewer at the end
+// of the file, which is no error.
+std::string readBytes(TextFile& file, std::size_t count);
 // Up to 255 characters; ends at CR (a following LF is skipped), before a byte 26, or at the
 // end of the file; the rest of a longer line is skipped.
 std::string readLine(TextFile& file);

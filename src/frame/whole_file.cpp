@@ -1,8 +1,6 @@
 #include "frame/whole_file.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -102,23 +100,6 @@ bool readFileInPieces(const std::string& path, const std::function<bool(std::str
   const bool read = readPieces(fd, piece, why);
   platform::closeFile(fd);
   return read;
-}
-
-std::optional<std::string> readFileStart(const std::string& path, std::size_t count,
-                                         std::string& why) {
-  platform::FileStatus entry;
-  const int fd = openToRead(path, entry, why);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, count)));
-  const auto keep = [&](std::string_view piece) {
-    bytes += piece.substr(0, count - bytes.size());
-    return bytes.size() < count;
-  };
-  const bool read = readPieces(fd, keep, why);
-  platform::closeFile(fd);
-  if (!read) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace zomp

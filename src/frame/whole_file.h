@@ -25,11 +25,6 @@ std::optional<std::string> readWholeStream(int fd, std::size_t cap, std::string&
 bool readFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& piece,
                       std::string& why);
 
-// The first `count` bytes of a regular file, or the whole of a shorter one: what a reader that
-// stops after `count` bytes reads. None, with `why`, as above.
-std::optional<std::string> readFileStart(const std::string& path, std::size_t count,
-                                         std::string& why);
-
 // "64 MiB", "16 KiB", "100 bytes": a cap in words.
 std::string sizeInWords(std::size_t bytes);
 

@@ -1,14 +1,10 @@
 #include "pictures/picture_file.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "frame/file_names.h"
 #include "frame/graphics.h"
 #include "frame/host.h"
-#include "frame/runtime_error.h"
 #include "frame/text_file.h"
-#include "frame/whole_file.h"
 
 namespace zomp {
 namespace {
@@ -27,19 +23,10 @@ PictureFile::PictureFile(std::string_view fileName, int width, int height)
     : width_(std::max(width, 0)) {
   TextFile file = openForReading(fileName);
   ioCheck();
+  bytes_ = readBytes(file, height > 0 ? static_cast<std::size_t>(width_) * height : 0);
+  ioCheck();
   closeFile(file);
   ioCheck();
-  const std::size_t pixels = height > 0 ? static_cast<std::size_t>(width_) * height : 0;
-  std::string why = "it is gone";
-  const std::optional<std::string> found = resolveFileName(fileName);
-  std::optional<std::string> bytes;
-  if (found) bytes = readFileStart(*found, pixels, why);
-  if (!bytes) {
-    recordIoFailure(diskReadError, "reading " + std::string(fileName) + " (" + why + ")");
-    ioCheck();
-    return;
-  }
-  bytes_ = std::move(*bytes);
 }
 
 void PictureFile::drawRow(int x, int y, int row, int seeThrough) const {

@@ -73,7 +73,8 @@ class BoundSocket {
   int fd_;
 };
 
-// One read: 'L' readLine expecting `text`, 'C' readChar expecting the single byte of `text`.
+// One read: 'L' readLine expecting `text`, 'C' readChar expecting the single byte of `text`,
+// 'B' readBytes of four bytes expecting `text`.
 struct Read {
   char op;
   std::string text;
@@ -110,6 +111,12 @@ TEST(TextFile, ReadsLinesAndCharactersAsStored) {
       {"readChar gives every byte, then 26 for ever",
        "\r\n\x1a\n",
        {{'C', "\r"}, {'C', "\n"}, {'C', eof}, {'C', "\n"}, {'C', eof}, {'C', eof}}},
+      {"readBytes takes four bytes as they are, fewer at the end",
+       "ab\r\nc\x1a",
+       {{'B', "ab\r\n"}, {'B', "c\x1a"}, {'B', ""}, {'C', eof}}},
+      {"readBytes goes on where a line ended",
+       "ab\r\ncdefg",
+       {{'L', "ab"}, {'B', "cdef"}, {'C', "g"}}},
   };
   testing::TempDir dir;
   for (const auto& c : cases) {
@@ -123,6 +130,8 @@ TEST(TextFile, ReadsLinesAndCharactersAsStored) {
         SCOPED_TRACE("read " + std::to_string(i));
         if (read.op == 'L') {
           EXPECT_EQ(readLine(file), read.text);
+        } else if (read.op == 'B') {
+          EXPECT_EQ(readBytes(file, 4), read.text);
         } else {
           EXPECT_EQ(readChar(file), static_cast<std::uint8_t>(read.text[0]));
         }

@@ -14,11 +14,11 @@ namespace {
 Recording sample() {
   Recording r;
   r.gameVersion = "1.1.0";
-  r.startClock = dayHundredths - 150;  // 23:59:58.50: the clock runs over midnight
+  r.startClock = dayInHundredths - 150;  // 23:59:58.50: the clock runs over midnight
   r.pictures = 0x0123456789abcdefull;
   r.table = std::string("bob\r\n100\r\n\x1a", 11);
   r.from = 7;
-  r.events = {{3, Kind::pace, dayHundredths - 145},
+  r.events = {{3, Kind::pace, dayInHundredths - 145},
               {3, Kind::mouse, 1, 375, 285},
               {4, Kind::clock, 20},  // past midnight
               {9, Kind::keyWaiting, 1},

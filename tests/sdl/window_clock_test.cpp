@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "frame/clock.h"
 #include "frame/program_exit.h"
 #include "host/sdl/game_clock.h"
 #include "host/sdl/sdl_host.h"
@@ -34,7 +35,7 @@ TEST(GameClock, StandsStillWhileHeldAndGoesOnFromWhereItStoodAcrossMidnight) {
     int hundredths = 0;  // read: the clock's answer then
   };
   // The start: 23:59:59.000.
-  constexpr long long startOfDay = GameClock::dayMilliseconds - 1000;
+  constexpr long long startOfDay = dayInMilliseconds - 1000;
   constexpr int lastSecond = 8'639'900;
   const Case timeline[] = {
       {Step::read, 0, lastSecond},
@@ -68,7 +69,7 @@ TEST(GameClock, StandsStillWhileHeldAndGoesOnFromWhereItStoodAcrossMidnight) {
         } else {
           // The next hundredth begins when the clock reads one more, and not a moment before.
           const Steady::time_point next = clock.nextHundredth(at);
-          const int following = (c.hundredths + 1) % (GameClock::dayMilliseconds / 10);
+          const int following = (c.hundredths + 1) % (dayInMilliseconds / 10);
           EXPECT_GT(next, at);
           EXPECT_EQ(clock.hundredthsSinceMidnight(next), following);
           EXPECT_EQ(clock.hundredthsSinceMidnight(next - milliseconds(1)), c.hundredths);
@@ -110,7 +111,7 @@ constexpr int slack = 40;
 
 // Hundredths from one answer of the clock to a later one, the short way over midnight.
 int movedBetween(int from, int to) {
-  constexpr int day = static_cast<int>(GameClock::dayMilliseconds / 10);
+  constexpr int day = static_cast<int>(dayInMilliseconds / 10);
   return ((to - from) % day + day) % day;
 }
 

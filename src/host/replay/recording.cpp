@@ -34,8 +34,8 @@ char kindLetter(Kind kind) {
 }
 
 int onDay(long long hundredths) {
-  const long long t = hundredths % dayHundredths;
-  return static_cast<int>(t < 0 ? t + dayHundredths : t);
+  const long long t = hundredths % dayInHundredths;
+  return static_cast<int>(t < 0 ? t + dayInHundredths : t);
 }
 
 constexpr char hexDigits[] = "0123456789abcdef";
@@ -365,7 +365,7 @@ void parseEvent(const LineReader& in, std::string_view line, Event& event, int& 
     case 't':
     case 'p': {
       event.kind = line[letter] == 't' ? Kind::clock : Kind::pace;
-      const int delta = number<int>(in, args, "clock step", -dayHundredths, dayHundredths);
+      const int delta = number<int>(in, args, "clock step", -dayInHundredths, dayInHundredths);
       event.value = known = onDay(static_cast<long long>(known) + delta);
       break;
     }
@@ -420,9 +420,9 @@ void parseFooter(LineReader& in, std::string_view rest, Footer& footer) {
 }  // namespace
 
 int dayStep(int from, int to) {
-  int step = (to - from) % dayHundredths;
-  if (step > dayHundredths / 2) step -= dayHundredths;
-  if (step <= -dayHundredths / 2) step += dayHundredths;
+  int step = (to - from) % dayInHundredths;
+  if (step > dayInHundredths / 2) step -= dayInHundredths;
+  if (step <= -dayInHundredths / 2) step += dayInHundredths;
   return step;
 }
 

@@ -11,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/clock.h"
+
 namespace zomp::replay {
 
 inline constexpr int formatVersion = 1;
-inline constexpr int dayHundredths = 24 * 60 * 60 * 100;
 
 // The most a recording may hold, as a file and as text: a minute of play in the window makes
 // about 37 KB of text with the pointer always on the move, so this is more than a day of

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/clock.h"
 #include "frame/host.h"
 #include "frame/program_exit.h"
 #include "frame/stop_signals.h"
@@ -21,7 +22,6 @@
 
 namespace zomp::script {
 
-inline constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 // Where the machine's clock starts unless told otherwise: 12:00:00.00.
 inline constexpr long long defaultStartMilliseconds = 12LL * 3600 * 1000;
 
@@ -101,10 +101,10 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
   int hundredthsSinceMidnight() final {
     const long long ms = clockMs;
     // A clock within its first day, as most runs keep it: in 32 bits.
-    if (ms >= 0 && ms < dayMilliseconds) {
+    if (ms >= 0 && ms < dayInMilliseconds) {
       return static_cast<int>(static_cast<std::uint32_t>(ms) / 10);
     }
-    return static_cast<int>(ms % dayMilliseconds / 10);
+    return static_cast<int>(ms % dayInMilliseconds / 10);
   }
   void delay(int milliseconds) override {
     for (int i = 0; i < milliseconds; ++i) tick();

@@ -5,13 +5,13 @@
 #include <chrono>
 #include <optional>
 
+#include "frame/clock.h"
+
 namespace zomp::sdl {
 
 class GameClock {
  public:
   using Steady = std::chrono::steady_clock;
-
-  static constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 
   // `startMilliseconds`: the local time of day, in milliseconds, at `start`.
   GameClock(Steady::time_point start, long long startMilliseconds)
@@ -25,7 +25,7 @@ class GameClock {
   Steady::time_point when(Steady::duration run) const { return start_ + heldFor_ + run; }
 
   int hundredthsSinceMidnight(Steady::time_point now) const {
-    return static_cast<int>(millisecondsOfDay(now) % dayMilliseconds / 10);
+    return static_cast<int>(millisecondsOfDay(now) % dayInMilliseconds / 10);
   }
   // When the next hundredth begins; while the clock is held, none does.
   Steady::time_point nextHundredth(Steady::time_point now) const {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "frame/clock.h"
 #include "frame/cp866.h"
 #include "frame/palette.h"
 #include "host/common/arrow_cursor.h"
@@ -16,7 +17,6 @@
 namespace zomp::web {
 namespace {
 
-constexpr long long dayMilliseconds = 24LL * 60 * 60 * 1000;
 // However busy the program is, the browser gets a turn this often: it draws a frame then.
 constexpr double longestTurnMs = 16;
 // Drawing that goes on reaches the canvas at most this often, and at once when it stops.
@@ -381,7 +381,7 @@ void WebHost::afterQuestion(bool answered) {
   // game tests elsewhere in its pass: it gets one more question's stretch awake to see them.
   const double elapsed = clockNow() - clockAnchor_;
   const long long milliseconds = anchorMilliseconds_ + std::llround(elapsed);
-  const int hundredth = static_cast<int>(milliseconds % dayMilliseconds / 10);
+  const int hundredth = static_cast<int>(milliseconds % dayInMilliseconds / 10);
   const bool newHundredth = hundredth != questionHundredth_;
   questionHundredth_ = hundredth;
   const bool news = std::exchange(news_, false);
@@ -449,7 +449,7 @@ double WebHost::clockNow() const {
 int WebHost::hundredthsSinceMidnight() {
   clockAsked_ = true;
   const auto elapsed = std::llround(clockNow() - clockAnchor_);
-  return static_cast<int>((anchorMilliseconds_ + elapsed) % dayMilliseconds / 10);
+  return static_cast<int>((anchorMilliseconds_ + elapsed) % dayInMilliseconds / 10);
 }
 
 void WebHost::pictureRowDrawn(int pixels) {
