@@ -3,7 +3,7 @@
 namespace zomp {
 
 void readClock(Deadline& deadline) {
-  deadline.withinHour = hundredthsOfDay() % deadlines::hour;
+  deadline.withinHour = deadlines::clockWithinHour();
 }
 
 void advanceDeadline(std::uint16_t addSeconds, std::uint16_t addHundredths, Deadline& deadline) {

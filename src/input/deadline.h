@@ -29,6 +29,11 @@ void advanceDeadline(std::uint16_t addSeconds, std::uint16_t addHundredths, Dead
 
 namespace deadlines {
 
+// The clock's place within the hour, in hundredths, as a deadline keeps its own.
+inline int clockWithinHour() {
+  return static_cast<int>(static_cast<unsigned>(hundredthsOfDay()) % hour);
+}
+
 // The rule on places within the hour: the distance from the deadline to the clock is taken
 // within the hour, so a deadline up to half an hour behind the clock has passed and one ahead
 // of it has not, across minute 59 into minute 0.
@@ -43,8 +48,7 @@ constexpr bool reached(int clock, int deadline) {
 // Asked at almost every pass of the game loop: the clock is read as one number and compared
 // with the deadline.
 inline bool deadlinePassed(const Deadline& deadline) {
-  const auto clock = static_cast<unsigned>(hundredthsOfDay()) % deadlines::hour;
-  return deadlines::reached(static_cast<int>(clock), deadline.withinHour);
+  return deadlines::reached(deadlines::clockWithinHour(), deadline.withinHour);
 }
 
 // The same rule, for a clock reading given as a deadline.

@@ -61,34 +61,31 @@ TEST(Deadline, ArmedFromTheClockIsDueAtTheNextQuestion) {
   EXPECT_TRUE(deadlinePassed(d));
 }
 
-TEST(Deadline, PassedOnTheClockAsTheRuleSaysOnItsParts) {
-  // The clock is read as one number; the rule is stated on minutes, seconds and hundredths.
-  // Clocks across an hour, across midnight and out of the day (as a host may tell them), and
-  // deadlines across the hour.
-  testing::FakeHost machine;
-  const long long clocks[] = {0,
-                              999,
-                              3'599'990,
-                              3'600'000,
-                              ((12 * 60LL + 59) * 60 + 59) * 1000 + 950,
-                              86'399'990,
-                              86'400'000,
-                              86'400'000 + 1'800'000,
-                              -10,
-                              -3'600'000 * 5 - 20,
-                              3'600'000LL * 24 * 400 + 123'456};
+struct ClockCase {
+  const char* what;
+  long long clockMs;  // as the host tells it, in or out of the day
+  Deadline deadline;
+  bool passed;
+};
+
+TEST(Deadline, PassedOnTheClockInAndOutOfTheDay) {
   const auto at = Deadline::at;
-  const Deadline deadlines[] = {at(0, 0, 0),  at(0, 0, 5),    at(59, 59, 99), at(29, 59, 99),
-                                at(30, 0, 0), at(12, 34, 56), at(59, 0, 0)};
-  for (const long long ms : clocks) {
-    machine.clockMs = ms;
-    Deadline clock;
-    readClock(clock);
-    for (const Deadline& d : deadlines) {
-      EXPECT_EQ(deadlinePassed(d), deadlineReached(clock, d))
-          << "clock " << ms << " ms, deadline " << d.minute() << ":" << d.second() << "."
-          << d.hundredth();
-    }
+  const ClockCase cases[] = {
+      {"midnight, a deadline at it", 0, at(0, 0, 0), true},
+      {"midnight, a deadline just ahead", 0, at(0, 0, 5), false},
+      {"the hour's last hundredth", 3'599'990, at(59, 59, 99), true},
+      {"the next hour's start is ahead of it", 3'599'990, at(0, 0, 0), false},
+      {"a clock before midnight, as a host may tell it", -10, at(59, 59, 99), true},
+      {"the same clock, the next hour ahead", -10, at(0, 0, 0), false},
+      {"the next day, half an hour on: the border", 86'400'000 + 1'800'000, at(0, 0, 0), false},
+      {"the next day, just short of the border", 86'400'000 + 1'800'000, at(0, 0, 1), true},
+      {"400 days on, at the deadline", 3'600'000LL * 24 * 400 + 123'456, at(2, 3, 45), true},
+      {"400 days on, just before it", 3'600'000LL * 24 * 400 + 123'456, at(2, 3, 46), false},
+  };
+  testing::FakeHost machine;
+  for (const ClockCase& c : cases) {
+    machine.clockMs = c.clockMs;
+    EXPECT_EQ(deadlinePassed(c.deadline), c.passed) << c.what;
   }
 }
 

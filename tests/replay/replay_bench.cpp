@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_measures.h"
 #include "host/replay/recording.h"
 #include "plain_pictures.h"
 #include "play_script.h"
@@ -22,23 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace zomp::replay;
-
-double secondsOf(const std::string& command) {
-  const auto start = std::chrono::steady_clock::now();
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double playedSeconds(const Recording& r) {
-  long long hundredths = 0;
-  int known = r.startClock;
-  for (const Event& e : r.events) {
-    if (e.kind != Kind::clock && e.kind != Kind::pace) continue;
-    hundredths += dayStep(known, e.value);
-    known = e.value;
-  }
-  return hundredths / 100.0;
-}
+using zomp::bench::playedSeconds;
+using zomp::bench::secondsOf;
 
 void row(const char* name, const fs::path& file, double replaySeconds) {
   const Recording r = readRecording(file.string());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_measures.h"
 #include "host/replay/game_watch.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
@@ -56,12 +57,6 @@ void writeText(const std::string& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
-double seconds(const std::string& command) {
-  const auto start = Clock::now();
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
-  return secondsSince(start);
-}
-
 // The program run once in this process on the scripted machine, as `zomp-script` runs it.
 void runOnce(Host& attached) {
   attachHost(attached);
@@ -78,17 +73,6 @@ replay::Recording recordInProcess(const std::vector<script::Command>& commands) 
   replay::Recorder recorder(machine);
   runOnce(recorder);
   return recorder.session();
-}
-
-double playedSeconds(const replay::Recording& r) {
-  long long hundredths = 0;
-  int known = r.startClock;
-  for (const replay::Event& e : r.events) {
-    if (e.kind != replay::Kind::clock && e.kind != replay::Kind::pace) continue;
-    hundredths += replay::dayStep(known, e.value);
-    known = e.value;
-  }
-  return hundredths / 100.0;
 }
 
 // The calls of the program to the recorder, timed: those at which a game begins are the ones
@@ -312,7 +296,7 @@ int main(int argc, char** argv) {
   if (runs("replay")) {
     // A 10-minute recording replayed in this process, as zomp-script --replay replays it.
     const replay::Recording recording = recordInProcess(script::parseScript(bench::playScript(10)));
-    const double played = playedSeconds(recording);
+    const double played = bench::playedSeconds(recording);
     std::vector<double> speeds;
     for (int round = 0; round < rounds; ++round) {
       resetProgramState();
@@ -330,11 +314,11 @@ int main(int argc, char** argv) {
 
   std::vector<double> plain, recorded;
   for (int round = 0; round < rounds && runs("script"); ++round) {
-    plain.push_back(seconds(script + " hour.txt > /dev/null 2>&1"));
-    recorded.push_back(seconds(script + " --record hour.zrp hour.txt > /dev/null 2>&1"));
+    plain.push_back(bench::secondsOf(script + " hour.txt > /dev/null 2>&1"));
+    recorded.push_back(bench::secondsOf(script + " --record hour.zrp hour.txt > /dev/null 2>&1"));
   }
   if (runs("script")) {
-    const double played = playedSeconds(replay::readRecording("hour.zrp"));
+    const double played = bench::playedSeconds(replay::readRecording("hour.zrp"));
     std::vector<double> speeds;
     for (const double s : plain) speeds.push_back(played / s);
     const Spread s = spreadOf(speeds);

@@ -73,7 +73,9 @@ bool same(const T& a, const T& b) {
 
 inline BoardReading readBoard(const GameState& state) {
   BoardReading board;
-#define ZOMP_BOARD_READING_TAKE(type, name, source) \
+#define ZOMP_BOARD_READING_TAKE(type, name, source)                          \
+  static_assert(std::is_same_v<type, std::remove_cvref_t<decltype(source)>>, \
+                "a reading's field is of the type the game keeps it in");    \
   std::memcpy(&board.name, &(source), sizeof board.name);
   ZOMP_BOARD_READING_FIELDS(ZOMP_BOARD_READING_TAKE)
 #undef ZOMP_BOARD_READING_TAKE

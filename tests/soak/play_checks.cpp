@@ -29,7 +29,7 @@ int intervalOfLevel(int n) {
 int aheadOfClock(int clock, const Deadline& deadline) {
   const int due = deadline.withinHour;
   if (deadlines::reached(clock, due)) return 0;
-  int ahead = (due - clock) % deadlines::hour;
+  int ahead = due - clock;  // both within the hour
   if (ahead < 0) ahead += deadlines::hour;
   return ahead;
 }
@@ -91,10 +91,6 @@ const char* brokenBoardRule(const BoardReading& board, bool withIncoming) {
 
 }  // namespace
 
-int ballsOnBoard(const GameState& state) {
-  return ballsOn(readBoard(state));
-}
-
 void PlayChecker::fail(const char* rule, PlayMoment moment) const {
   std::ostringstream text;
   text << rule << " (" << momentName(moment) << ", game " << games_ << "; score " << score
@@ -104,25 +100,26 @@ void PlayChecker::fail(const char* rule, PlayMoment moment) const {
   throw PlayFailure(text.str());
 }
 
-int PlayChecker::checkBoard(const GameState& state, PlayMoment moment, bool withIncoming) {
+const BoardReading& PlayChecker::checkBoard(const GameState& state, PlayMoment moment,
+                                            bool withIncoming) {
   // The board the last check passed passes again, if its incoming cells were looked at
   // then or are left out now.
-  if (passed_ && (passedWithIncoming_ || !withIncoming) && boardReadsAs(passedBoard_, state)) {
-    return passedBalls_;
+  if (passed_ && (passedWithIncoming_ || !withIncoming) && boardReadsAs(*passed_, state)) {
+    return *passed_;
   }
   const BoardReading board = readBoard(state);
   if (const char* rule = brokenBoardRule(board, withIncoming)) fail(rule, moment);
-  passed_ = true;
-  passedBoard_ = board;
+  passed_ = board;
   passedWithIncoming_ = withIncoming;
-  passedBalls_ = ballsOn(board);
-  return passedBalls_;
+  return *passed_;
 }
 
 void PlayChecker::checkDeadlines(const GameState& state, PlayMoment moment) {
-  // The clock as deadlinePassed reads it; no question is asked during a look, so it stands
-  // still for all four.
-  const int clock = static_cast<int>(static_cast<unsigned>(hundredthsOfDay()) % deadlines::hour);
+  // The clock read once, as deadlinePassed reads it, so that all four are measured from one
+  // moment.
+  Deadline now;
+  readClock(now);
+  const int clock = now.withinHour;
   if (aheadOfClock(clock, state.lampDeadline) > 50) {
     fail("the lamp is due later than 0.50 s", moment);
   }
@@ -211,7 +208,7 @@ void PlayChecker::programStarted() {
 void PlayChecker::look(const GameState& state, PlayMoment moment) {
   if (moment != PlayMoment::gameStarted && !seen_)
     fail("play went on without a game start", moment);
-  const int balls = checkBoard(state, moment);
+  const int balls = ballsOn(checkBoard(state, moment));
   checkDeadlines(state, moment);
   checkLedger(state, balls, moment);
   ++checks_;

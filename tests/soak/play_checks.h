@@ -2,6 +2,7 @@
 // The invariants of play, checked at every moment the game loop shows to a watcher (after
 // each step of every pass, and at every game start), and the ledger of balls: every ball
 // spawned is on the board, or was sorted, cleared by Space or dropped by a new game's reset.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -43,8 +44,9 @@ class PlayChecker {
   const BallLedger& ledger() const { return ledger_; }
 
  private:
-  // Returns the balls on the board.
-  int checkBoard(const GameState& state, PlayMoment moment, bool withIncoming = true);
+  // Returns the board as it passed.
+  const BoardReading& checkBoard(const GameState& state, PlayMoment moment,
+                                 bool withIncoming = true);
   void checkDeadlines(const GameState& state, PlayMoment moment);
   void checkLedger(const GameState& state, int balls, PlayMoment moment);
   // Out of line and with a plain text, so the checks that pass build no string.
@@ -60,15 +62,9 @@ class PlayChecker {
   long long games_ = 0;
   int deepestLevel_ = 1;
   BallLedger ledger_;
-  // The board the last board check passed, whether its incoming cells were checked, and
-  // its balls.
-  bool passed_ = false;
-  BoardReading passedBoard_{};
+  // The board the last board check passed, and whether its incoming cells were checked.
+  std::optional<BoardReading> passed_;
   bool passedWithIncoming_ = false;
-  int passedBalls_ = 0;
 };
-
-// Balls now in the queues, incoming cells, wheels and stores.
-int ballsOnBoard(const GameState& state);
 
 }  // namespace zomp::soak
