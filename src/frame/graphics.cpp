@@ -17,12 +17,9 @@ DrawingSettings settings;
 // Image buffer: width and height as 16-bit little-endian numbers, then the pixels row by row.
 constexpr std::size_t imageHeader = 4;
 
-bool onScreen(int x, int y) {
-  return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
-}
-
 void setPixel(Screen& screen, int x, int y, int colour) {
-  if (onScreen(x, y)) screen.pixels[y * screenWidth + x] = static_cast<std::uint8_t>(colour & 15);
+  if (pixelOnScreen(x, y))
+    screen.pixels[y * screenWidth + x] = static_cast<std::uint8_t>(colour & 15);
 }
 
 // The part of a run of `count` pixels from `from` that lies within [0, size): offsets into

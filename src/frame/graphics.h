@@ -48,9 +48,13 @@ struct DrawingSettings {
 };
 const DrawingSettings& drawingSettings();
 
-// Pictures are drawn pixel by pixel too: no call of its own.
+inline bool pixelOnScreen(int x, int y) {
+  return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
+}
+
+// The screens that draw pixel by pixel ask for every pixel: no call of its own.
 inline void PutPixel(int x, int y, int colour) {
-  if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+  if (!pixelOnScreen(x, y)) return;
   Screen& screen = host().screen;
   screen.pixels[y * screenWidth + x] = static_cast<std::uint8_t>(colour & 15);
   ++screen.version;
