@@ -97,7 +97,10 @@ int rewriteInPlace(int fd, std::string_view text) {
   // The room that the longer text needs first: a full disk or a file-size limit stops here,
   // before a byte of the old file is overwritten.
   if (size > old.size) {
-    if (const int error = platform::reserveRoom(fd, old.size, size - old.size)) return error;
+    if (const int error = platform::reserveRoom(fd, old.size, size - old.size)) {
+      platform::cutFile(fd, old.size);  // what room was taken goes back; the old text stays
+      return error;
+    }
   }
   for (std::size_t done = 0; done < text.size();) {
     const long n = platform::writeAt(fd, text.data() + done, text.size() - done, done);

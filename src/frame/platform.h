@@ -1,9 +1,12 @@
 #pragma once
 // The operating system under the platform layer: the few calls whose POSIX and Windows forms
-// differ, for the file services, the signals and the hosts' start. frame/posix/ answers them
-// with POSIX calls, frame/windows/ with the Windows ones; the build takes one of the two
-// folders (src/CMakeLists.txt), so nothing above this header knows which system runs it.
-// Every name is UTF-8. Calls that return -1 leave the reason in errno, as POSIX calls do.
+// differ, for the file services and the hosts' start; the signals, which differ too, are
+// declared in stop_signals.h and file_size_signal.h. frame/posix/ answers them with POSIX
+// calls, frame/windows/ with the Windows ones; the build takes one of the two folders
+// (src/CMakeLists.txt), so nothing above this header knows which system runs it.
+// Every name is UTF-8. Calls that return -1 leave the reason in errno, as POSIX calls do;
+// reserveRoom and replaceFile return the error number itself, and makeFreshFolder's false
+// leaves it in errno.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,8 +51,9 @@ long readSome(int fd, char* buffer, std::size_t size);
 long writeSome(int fd, const char* bytes, std::size_t size);
 long writeAt(int fd, const char* bytes, std::size_t size, std::uint64_t offset);
 // Takes the room for the bytes from `from` to `from + length` on the disk: 0, or the error
-// number, and then the file is as long as before.
+// number, and then the file may have grown part of the way (cutFile takes it back).
 int reserveRoom(int fd, std::uint64_t from, std::uint64_t length);
+// Makes the file `size` bytes long: 0, or -1.
 int cutFile(int fd, std::uint64_t size);
 // 0 once every byte written to the file is on the disk, or -1.
 int flushToDisk(int fd);

@@ -32,7 +32,8 @@ std::string_view nonRegularKind(EntryKind kind) {
   return "not a file";
 }
 
-int openRegularFile(const std::string& path, bool forWriting, std::string_view& kind) {
+int openRegularFile(const std::string& path, bool forWriting, std::string_view& kind,
+                    platform::FileStatus* opened) {
   kind = {};
   // A look first, so that a device is never even opened; then the same check on what was
   // opened, in case the entry changed in between.
@@ -53,6 +54,7 @@ int openRegularFile(const std::string& path, bool forWriting, std::string_view& 
     return refuse(kind, entry.kind);
   }
   platform::readyFile(fd);
+  if (opened) *opened = entry;
   return fd;
 }
 

@@ -15,7 +15,8 @@ std::string_view nonRegularKind(platform::EntryKind kind);
 
 // Opens `path` for reading or writing. Returns the descriptor of a regular file, or -1 with
 // errno set: EISDIR for a directory; EACCES when a pipe, socket or device stands there, and
-// `kind` says which.
-int openRegularFile(const std::string& path, bool forWriting, std::string_view& kind);
+// `kind` says which. `opened`, when given, receives the status of the file that was opened.
+int openRegularFile(const std::string& path, bool forWriting, std::string_view& kind,
+                    platform::FileStatus* opened = nullptr);
 
 }  // namespace zomp

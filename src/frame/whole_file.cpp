@@ -46,19 +46,12 @@ std::optional<std::string> readAll(std::string bytes, int fd, std::size_t cap, s
   return bytes;
 }
 
-// The regular file at `path`, open for reading with its status, or -1 with `why` set.
-int openToRead(const std::string& path, platform::FileStatus& entry, std::string& why) {
+// The regular file at `path`, open for reading, or -1 with `why` set; `entry`, when given,
+// receives its status.
+int openToRead(const std::string& path, std::string& why, platform::FileStatus* entry = nullptr) {
   std::string_view kind;
-  const int fd = openRegularFile(path, /*forWriting=*/false, kind);
-  if (fd < 0) {
-    why = kind.empty() ? std::strerror(errno) : std::string(kind);
-    return -1;
-  }
-  if (platform::statusOf(fd, entry) != 0) {
-    why = std::strerror(errno);
-    platform::closeFile(fd);
-    return -1;
-  }
+  const int fd = openRegularFile(path, /*forWriting=*/false, kind, entry);
+  if (fd < 0) why = kind.empty() ? std::strerror(errno) : std::string(kind);
   return fd;
 }
 
@@ -78,7 +71,7 @@ std::optional<std::string> readWholeStream(int fd, std::size_t cap, std::string&
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t cap,
                                          std::string& why) {
   platform::FileStatus entry;
-  const int fd = openToRead(path, entry, why);
+  const int fd = openToRead(path, why, &entry);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> bytes;
   if (entry.size > cap) {
@@ -94,8 +87,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ca
 
 bool readFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& piece,
                       std::string& why) {
-  platform::FileStatus entry;
-  const int fd = openToRead(path, entry, why);
+  const int fd = openToRead(path, why);
   if (fd < 0) return false;
   const bool read = readPieces(fd, piece, why);
   platform::closeFile(fd);

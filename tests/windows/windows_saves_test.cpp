@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
+#include "faults/game_folder.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "wine_run.h"
@@ -16,21 +16,14 @@
 namespace zomp::windows {
 namespace {
 namespace fs = std::filesystem;
+using faults::quitScript;
+using faults::tableWithLast;
+using faults::writeBytes;
 using testing::fileBytes;
 
-// Ten places: A to I with 9 points and `last` at place 10 with 0, so that a game quit at once
-// takes place 10 with the name typed.
-std::string tableWithLast(const std::string& last) {
-  std::string table;
-  for (char name = 'A'; name < 'J'; ++name) table += std::string(1, name) + "\r\n9\r\n";
-  return table + last + "\r\n0\r\n";
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// The folder's entries besides the game's own files and what a run writes for the test.
+// The folder's entries besides the game's own files and what a run writes for the test. The
+// Linux save tests' GameFolder::leftovers knows its own files by the names it copied; here the
+// unpacked zip's are known by their kinds.
 std::set<std::string> leftovers() {
   std::set<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(".")) {

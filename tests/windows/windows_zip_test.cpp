@@ -1,27 +1,21 @@
 // The zip a Windows player downloads: what it holds, and what its programs are.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "frame/data_files.h"
+#include "package/command.h"
 #include "support/file_bytes.h"
 #include "wine_run.h"
 
 namespace zomp::windows {
 namespace {
 
+// What a command line prints, on standard output and error alike.
 std::string commandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return output;
+  return testing::runCommand(command).output;
 }
 
 std::set<std::string> lines(const std::string& text) {

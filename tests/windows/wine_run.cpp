@@ -146,10 +146,4 @@ RunEnd runScript(Program program, const std::string& script, const RunOptions& o
   return result;
 }
 
-std::string quitScript(const std::string& name) {
-  return "wait 0.5\nclick 1 375 285\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
-         "type " +
-         name + "\nkey 13\nwait 0.5\n";
-}
-
 }  // namespace zomp::windows

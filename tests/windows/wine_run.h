@@ -43,7 +43,4 @@ struct RunEnd {
 RunEnd runScript(Program program, const std::string& script, const RunOptions& options = {},
                  const std::vector<std::string>& arguments = {});
 
-// Starts a game, quits it through the menu at once and types `name` for the table.
-std::string quitScript(const std::string& name);
-
 }  // namespace zomp::windows

@@ -102,12 +102,7 @@ long writeAt(int fd, const char* bytes, std::size_t size, std::uint64_t offset) 
 }
 
 int reserveRoom(int fd, std::uint64_t from, std::uint64_t length) {
-  if (const int error =
-          ::posix_fallocate(fd, static_cast<off_t>(from), static_cast<off_t>(length))) {
-    [[maybe_unused]] const int restored = ::ftruncate(fd, static_cast<off_t>(from));
-    return error;
-  }
-  return 0;
+  return ::posix_fallocate(fd, static_cast<off_t>(from), static_cast<off_t>(length));
 }
 
 int cutFile(int fd, std::uint64_t size) {

@@ -116,11 +116,7 @@ long writeAt(int fd, const char* bytes, std::size_t size, std::uint64_t offset) 
 int reserveRoom(int fd, std::uint64_t from, std::uint64_t length) {
   // A longer end of file is room taken on the disk (filled with zeros): a full disk says so
   // here.
-  if (const int error = setLength(fd, from + length)) {
-    setLength(fd, from);
-    return error;
-  }
-  return 0;
+  return setLength(fd, from + length);
 }
 
 int cutFile(int fd, std::uint64_t size) {
