@@ -15,4 +15,7 @@ std::string fromCp866(std::string_view cp866);
 std::optional<std::uint8_t> cp866FromCodePoint(char32_t codePoint);
 char32_t codePointFromCp866(std::uint8_t code);
 
+// One Unicode character, as UTF-8, to the end of `out`.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace zomp

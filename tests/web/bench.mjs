@@ -10,8 +10,8 @@ import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {
-  click, eventually, gamePicture, lit, menu, menuItems, openGame, settled, startButton, topTen,
-  untilBoard,
+  click, eventually, gamePicture, lit, menu, menuItems, openGame, settled, startButton, untilBoard,
+  untilNameEntry, untilTopTen,
 } from './game_page.mjs';
 import {browserTools, serve} from './site.mjs';
 
@@ -125,8 +125,7 @@ try {
     await settled(page, menu);
     await measure(cdp, 'menu');
     await click(page, menuItems.topTen);
-    await eventually('the top ten opens', async () => lit(await gamePicture(page), [0, 0, 640, 100]) === 0);
-    await settled(page);
+    await untilTopTen(page);
     await measure(cdp, 'top ten');
     await page.keyboard.press('Enter');
     await untilBoard(page);
@@ -135,8 +134,7 @@ try {
     await eventually('the menu opens', async () => lit(await gamePicture(page), menu) !== lit(again, menu));
     await settled(page, menu);
     await click(page, menuItems.quit);
-    await eventually('the name entry opens', async () => lit(await gamePicture(page), topTen) > 20_000);
-    await settled(page, [200, 200, 402, 391]);  // below the first place, where the cursor blinks
+    await untilNameEntry(page);
     await measure(cdp, 'name entry');
     await context.close();
   }

@@ -194,6 +194,26 @@ export async function untilBoard(page) {
   return settled(page, wheels[0].area);
 }
 
+// The top ten leaves the screen's top black, where the board and the title draw. `read` takes
+// the picture, as for settled().
+export async function untilTopTen(page, read = gamePicture) {
+  await eventually('the top ten opens', async () => lit(await read(page), [0, 0, 640, 100]) === 0);
+  return settled(page, whole, read);
+}
+
+// The name entry in the top ten's first place, settled below it, where the cursor blinks.
+export async function untilNameEntry(page) {
+  await eventually('the name entry opens', async () => lit(await gamePicture(page), topTen) > 20_000);
+  return settled(page, [200, 200, 402, 391]);
+}
+
+// The lose screen, known by its frame; a board left alone gets there within two minutes.
+export async function untilLost(page) {
+  await eventually('the game is lost', async () =>
+    coloured(await gamePicture(page), loseFrameSide, [0xAA, 0x55, 0x00]) > 500, 120_000);
+  return settled(page);
+}
+
 // The kept high-score table, as IndexedDB holds it for the page: its bytes, or null.
 export function keptTable(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {

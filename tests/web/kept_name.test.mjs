@@ -9,9 +9,9 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  assertSamePicture, click, coloured, eventually, firstName, gamePicture, keptTable, lit,
-  loseFrameSide, menu, menuItems, openGame, scriptShot, settled, startButton, topTen, untilBoard,
-  untilTitle,
+  assertSamePicture, click, eventually, firstName, gamePicture, keptTable, lit, menu, menuItems,
+  openGame, scriptShot, settled, startButton, untilBoard, untilLost, untilNameEntry, untilTitle,
+  untilTopTen,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
 
@@ -23,12 +23,9 @@ test('a name typed after a lost game is in the top ten after a reload', async ()
   const page = await openGame(context, web.site.url);
   await click(page, startButton);
   await untilBoard(page);
-  await eventually('the game is lost', async () =>
-    coloured(await gamePicture(page), loseFrameSide, [0xAA, 0x55, 0x00]) > 500, 120_000);
-  await settled(page);
+  await untilLost(page);
   await page.keyboard.press('Space');  // any key goes on
-  await eventually('the name entry opens', async () => lit(await gamePicture(page), topTen) > 20_000);
-  await settled(page, [200, 200, 402, 391]);  // below the first place, where the cursor blinks
+  await untilNameEntry(page);
   await page.keyboard.type('Lost1');
   await page.keyboard.press('Enter');
   await untilBoard(page);
@@ -45,8 +42,7 @@ test('a name typed after a lost game is in the top ten after a reload', async ()
   await eventually('the menu opens', async () => lit(await gamePicture(page), menu) > 2000);
   await settled(page, menu);
   await click(page, menuItems.topTen);
-  await eventually('the top ten opens', async () => lit(await gamePicture(page), [0, 0, 640, 100]) === 0);
-  const shown = await settled(page);
+  const shown = await untilTopTen(page);
   const expected = scriptShot(table, ['wait 3', 'click 1 375 285', 'wait 1', 'key 27', 'wait 1',
                                       `click 1 ${menuItems.topTen.join(' ')}`, 'wait 3']);
   assertSamePicture(shown, expected, 'the top ten with the name after the reload');

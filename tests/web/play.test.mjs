@@ -11,7 +11,7 @@ import {test} from 'node:test';
 
 import {
   assertSamePicture, changed, click, eventually, keptTable, lit, logo, menu, menuItems, scriptShot,
-  settled, startButton, topTen, wheels, whole,
+  settled, startButton, topTen, untilBoard, untilTitle, untilTopTen, wheels, whole,
 } from './game_page.mjs';
 import {readPng} from './png.mjs';
 import {pageTests} from './page_tests.mjs';
@@ -32,35 +32,6 @@ async function screenshot(page) {
 // Waits until the region as the page shows it has stopped changing.
 function shownSettled(page, region = whole) {
   return settled(page, region, screenshot);
-}
-
-// The canvas's own pixels in a region, whatever size the page shows it at: how many are lit,
-// and a digest of them all.
-function canvasRegion(page, region) {
-  return page.evaluate(([left, top, right, bottom]) => {
-    const context = document.getElementById('screen').getContext('2d');
-    const data = context.getImageData(left, top, right - left, bottom - top).data;
-    let lit = 0, digest = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      if (data[i] || data[i + 1] || data[i + 2]) ++lit;
-      digest = (Math.imul(digest, 31) + (data[i] << 16 | data[i + 1] << 8 | data[i + 2])) | 0;
-    }
-    return {lit, digest};
-  }, region);
-}
-
-// Waits until the title's logo is drawn on the canvas and has stopped changing, read from the
-// canvas itself whatever size the page shows it at: a click that comes before the title
-// waits for it is no click.
-async function titleStandsStill(page, what) {
-  let last = null;
-  await eventually(what, async () => {
-    await new Promise(resolve => setTimeout(resolve, 150));
-    const now = await canvasRegion(page, logo);
-    const still = last !== null && now.lit > 10_000 && now.digest === last.digest;
-    last = now;
-    return still;
-  });
 }
 
 async function openPage(context) {
@@ -166,8 +137,7 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
   await startAndPlay(page);
   await openMenu(page);
   await click(page, menuTopTen);
-  await eventually('the top ten opens', async () => lit(await screenshot(page), [0, 0, 640, 100]) === 0);
-  const shown = await shownSettled(page);
+  const shown = await untilTopTen(page, screenshot);
   const expected = scriptShot(table, ['wait 3', 'click 1 375 285', 'wait 1', 'key 27', 'wait 1',
                                       `click 1 ${menuTopTen.join(' ')}`, 'wait 3']);
   assertSamePicture(shown, expected, 'the top ten with the typed name');
@@ -200,19 +170,12 @@ test('the canvas takes whole factors where they fit, and clicks land on the same
     assert.ok(Math.abs(canvas.y - stage.y - (stage.height - canvas.height) / 2) <= 1.5, what);
     assert.equal(canvas.x, Math.round(canvas.x), what);
     assert.equal(canvas.y, Math.round(canvas.y), what);
-    // The start button, clicked where the scaled picture shows it, starts the game.
-    await titleStandsStill(page, `the title is drawn (${what})`);
+    // The start button, clicked where the scaled picture shows it, starts the game; the title
+    // is read from the canvas itself, whatever size the page shows it at.
+    await untilTitle(page);
     const title = await page.evaluate(() => document.getElementById('screen').style.cursor);
     await click(page, startButton);
-    await eventually(`the board is drawn (${what})`, async () => {
-      const pixels = await page.evaluate(() => {
-        const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-        let lit = 0;
-        for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) ++lit;
-        return lit;
-      });
-      return pixels > 50_000;
-    });
+    await untilBoard(page);
     assert.match(title, /^url\("?data:image\/png;base64,.*\) 0 0, default$/, 'the title shows not the game\'s arrow');
     await context.close();
   }

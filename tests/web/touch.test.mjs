@@ -8,9 +8,9 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  changed, coloured, eventually, firstName, gamePicture, keptTable, leftStore, lit, loseFrameSide,
-  menu, menuItems, openGame, rightStore, settled, startButton, tap, tapElement, topTen,
-  twoFingerTap, untilBoard, untilTitle, waitForChange, wheelRow, wheels, whole,
+  boardMenuButton, changed, eventually, firstName, gamePicture, keptTable, leftStore, lit, menu,
+  menuItems, openGame, rightStore, settled, startButton, tap, tapElement, topTen, twoFingerTap,
+  untilBoard, untilLost, untilTitle, untilTopTen, waitForChange, wheelRow, wheels, whole,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
 
@@ -128,9 +128,7 @@ test(`${orientation}: a whole game by touch, and the name typed on the phone's k
   const newBoard = await untilBoard(page);
 
   // Left alone, the game is lost: the lose screen waits for a key, and a tap is one.
-  await eventually('the game is lost', async () =>
-    coloured(await gamePicture(page), loseFrameSide, [0xAA, 0x55, 0x00]) > 500, 120_000);
-  const lost = await settled(page);
+  const lost = await untilLost(page);
   assert.ok(changed(newBoard, lost, whole) > 10_000);
   await tap(page, [320, 400]);
 
@@ -185,12 +183,11 @@ test(`${orientation}: a whole game by touch, and the name typed on the phone's k
   await tap(page, wheels[0].centre);
   await settled(page, wheels[0].area);
   const beforeTopTen = await gamePicture(page);
-  await tap(page, [100, 415]);
+  await tap(page, boardMenuButton);
   await waitForChange(page, beforeTopTen, menu, 'the menu opens', 500);
   await settled(page, menu);
   await tap(page, menuItems.topTen);
-  await eventually('the top ten opens', async () => lit(await gamePicture(page), [0, 0, 640, 100]) === 0);
-  const shown = await settled(page);
+  const shown = await untilTopTen(page);
   await new Promise(resolve => setTimeout(resolve, 1000));
   assert.equal(changed(shown, await gamePicture(page), whole), 0, 'the top ten closed by itself');
 
@@ -203,8 +200,7 @@ test(`${orientation}: a whole game by touch, and the name typed on the phone's k
   await eventually('the menu opens', async () => lit(await gamePicture(page), menu) > 2000);
   await settled(page, menu);
   await tap(page, menuItems.topTen);
-  await eventually('the top ten opens', async () => lit(await gamePicture(page), [0, 0, 640, 100]) === 0);
-  const again = await settled(page);
+  const again = await untilTopTen(page);
   assert.equal(changed(shown, again, topTen), 0, 'the top ten is not the same after the reload');
   await tap(page, [320, 240]);
   await untilBoard(page);

@@ -2,11 +2,15 @@
 
 namespace zomp::web {
 
-void QuestionWatch::mouseRead() {
-  mouseLast_ = true;
+void QuestionWatch::forget() {
   unanswered_ = 0;
   pacedUnanswered_ = 0;
   pausedSinceKey_ = false;
+}
+
+void QuestionWatch::mouseRead() {
+  mouseLast_ = true;
+  forget();
 }
 
 void QuestionWatch::keyAnswered(bool keyWaits) {
@@ -21,10 +25,7 @@ void QuestionWatch::keyAnswered(bool keyWaits) {
 void QuestionWatch::cursorShown(bool shown) {
   if (shown == cursorShown_) return;
   cursorShown_ = shown;
-  // What came before belongs to another screen, or to the drawing of this one.
-  unanswered_ = 0;
-  pacedUnanswered_ = 0;
-  pausedSinceKey_ = false;
+  forget();  // what came before belongs to another screen, or to the drawing of this one
 }
 
 void QuestionWatch::paused() {

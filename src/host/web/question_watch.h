@@ -26,6 +26,8 @@ class QuestionWatch {
   Tap tap() const;  // what a tap is at the next key question (at a mouse read: a click)
 
  private:
+  void forget();  // what the key questions so far told
+
   bool cursorShown_ = false;
   bool mouseLast_ = false;   // the last question was a look at the mouse
   int unanswered_ = 0;       // "no key" answers since the mouse was last read

@@ -115,26 +115,6 @@ std::vector<std::int32_t> changedAreas(const std::uint8_t* now, const std::uint8
   return areas;
 }
 
-std::string utf8Of(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 }  // namespace
 
 WebHost::WebHost()
@@ -238,24 +218,26 @@ void WebHost::news() {
   zomp_web_wake();
 }
 
-void WebHost::pointerMoved(double clientX, double clientY) {
+void WebHost::input() {
   lastInput_ = emscripten_get_now();
+  news();
+}
+
+void WebHost::pointerMoved(double clientX, double clientY) {
   const StageBox box = stageBox();
   mouseX_ = clientX - box.left - shiftX_;
   mouseY_ = clientY - box.top - shiftY_;
-  news();
+  input();
 }
 
 void WebHost::buttonPressed(int button) {
-  lastInput_ = emscripten_get_now();
   buttons_.press(button);
-  news();
+  input();
 }
 
 void WebHost::buttonReleased(int button) {
-  lastInput_ = emscripten_get_now();
   buttons_.release(button);
-  news();
+  input();
 }
 
 void WebHost::allButtonsReleased() {
@@ -266,19 +248,17 @@ void WebHost::allButtonsReleased() {
 }
 
 void WebHost::tapped(double clientX, double clientY, int button) {
-  lastInput_ = emscripten_get_now();
   tap_ = Tap{clientX, clientY, button, false};
-  news();
+  input();
 }
 
 void WebHost::fingersLifted() {
-  lastInput_ = emscripten_get_now();
   if (tap_) {
     tap_->lifted = true;
   } else if (fingerButton_) {
     buttons_.release(std::exchange(fingerButton_, 0));
   }
-  news();
+  input();
 }
 
 bool WebHost::keyPressed(const DomKey& key, bool repeated) {
@@ -290,20 +270,20 @@ bool WebHost::keyPressed(const DomKey& key, bool repeated) {
       return true;
     case DomKeyDown::Kind::key:
       keys_.push(down.codes);
-      lastInput_ = emscripten_get_now();
-      news();
+      input();
       return true;
   }
   return false;
 }
 
 void WebHost::characterTyped(char32_t codePoint) {
-  lastInput_ = emscripten_get_now();
+  lastInput_ = emscripten_get_now();  // news only if the game takes it (keyPressed)
   if (codePoint == U'\n' || codePoint == U'\r') {
     keyPressed(DomKey{"Enter", "Enter"}, false);
     return;
   }
-  const std::string text = utf8Of(codePoint);
+  std::string text;
+  appendUtf8(text, codePoint);
   keyPressed(DomKey{text, ""}, false);
 }
 
@@ -393,7 +373,8 @@ void WebHost::afterQuestion(bool answered) {
     return;
   }
   // Nothing the game can be told changes before the page has news, or before the clock's
-  // next hundredth if the game looks at the clock (the clock stands while the page does).
+  // next hundredth if the game looks at the clock (its next fifth hundredth while the player
+  // leaves the page alone; the clock stands while the page does).
   present();
   double until = -1;
   if (clockAsked_ && !stillSince_) {
@@ -436,7 +417,7 @@ MouseState WebHost::readMouse() {
   tapKey_ = false;
   noteNameEntry();
   settleTap();
-  afterQuestion(buttons_.pressOwed());
+  afterQuestion(false);  // a press owed it sees for itself
   const common::ScreenPoint at = mouseOnScreen();
   return {buttons_.query(), at.x, at.y};
 }

@@ -4,7 +4,8 @@
 // frozen, and the console lines shown on the page. The program's busy waits stay as they are:
 // every question it asks may hand the browser a turn (the build is made with Asyncify), and
 // when nothing the game can be told has changed, the program sleeps until the page has news or
-// the clock reaches the next hundredth that the game looks at.
+// the clock reaches the next hundredth that the game looks at (the next fifth hundredth while
+// the player has left the page alone).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -57,10 +58,12 @@ class WebHost : public Host {
  private:
   // After every question of the program: the browser's turn at least once a frame, and a sleep
   // when nothing new came since the last question and the game's answer cannot change before
-  // the page has news or the clock's next hundredth. `answered`: the game has what it asked
-  // for (a key waits, a press is owed) and goes on at once.
+  // the page has news or the clock's next hundredth (its next fifth while idle()). `answered`:
+  // the game has what it asked for (a key waits) and goes on at once; a press owed counts so
+  // without being told.
   void afterQuestion(bool answered);
   void news();
+  void input();  // the player's key, click or touch: news, and the page is no longer idle()
   bool sleep(double milliseconds);  // < 0: until news; true when news ended it
   void pause(int milliseconds, bool endOnNews);
   bool idle() const;  // no input from the player for a while

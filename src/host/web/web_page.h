@@ -19,7 +19,8 @@ void zomp_web_listen();
 // The program's pause until `milliseconds` have passed (none: < 0) or the page has news
 // (zomp_web_wake), whichever comes first. Returns 1 when woken by news.
 int zomp_web_wait(double milliseconds);
-// Ends the program's pause at the next turn of the browser.
+// Ends the program's pause as soon as the page's code that called this has returned (a
+// microtask), before the browser's next task.
 void zomp_web_wake();
 // The canvas shows these colour indexes through the palette (16 times red, green, blue).
 void zomp_web_show_screen(const std::uint8_t* pixels, const std::uint8_t* palette);

@@ -11,10 +11,10 @@ mergeInto(LibraryManager.library, {
     words: null,     // the same as 32-bit words
     colours: null,   // the palette as RGBA words of the image data
     pixels: 0,       // the screen's colour indexes in the program's memory
-    factor: 1,       // canvas pixels per screen pixel
+    factor: 0,       // canvas pixels per screen pixel; 0 until the canvas is laid out
     source: null,    // the screen at 640 x 480, scaled from here when the factor is larger
+    sourceContext: null,
     framesDrawn: 0,  // the host's presents so far
-    areasDrawn: 0,
     arrow: 'default',  // the CSS cursor of the game's arrow
     cursorShown: false,
 
@@ -34,7 +34,7 @@ mergeInto(LibraryManager.library, {
         zompScreen.context.putImageData(zompScreen.image, 0, 0, x, y, width, height);
         return;
       }
-      zompScreen.source.getContext('2d').putImageData(zompScreen.image, 0, 0, x, y, width, height);
+      zompScreen.sourceContext.putImageData(zompScreen.image, 0, 0, x, y, width, height);
       zompScreen.context.drawImage(zompScreen.source, x, y, width, height,
                                    x * factor, y * factor, width * factor, height * factor);
     },
@@ -277,7 +277,6 @@ mergeInto(LibraryManager.library, {
       zompPage.report();
     });
     zompPage.report();
-    Module['zompPage'] = zompPage;
   },
 
   zomp_web_wait__deps: ['$zompWait'],
@@ -332,7 +331,6 @@ mergeInto(LibraryManager.library, {
       zompScreen.paint(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
     }
     ++zompScreen.framesDrawn;
-    zompScreen.areasDrawn += count;
   },
 
   zomp_web_hide_screen__deps: ['$zompScreen'],
@@ -370,6 +368,7 @@ mergeInto(LibraryManager.library, {
       zompScreen.source = document.createElement('canvas');
       zompScreen.source.width = 640;
       zompScreen.source.height = 480;
+      zompScreen.sourceContext = zompScreen.source.getContext('2d');
     }
     zompScreen.put(0, 0, 640, 480);
   },
