@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/host.h"
-#include "host/sdl/screen_changes.h"
+#include "host/common/screen_changes.h"
 
 namespace zomp::sdl {
 
@@ -107,7 +107,7 @@ TEST(Scaler, AOnePixelChangeRepaintsOnlyTheWindowPixelsThatShowIt) {
   std::vector<std::uint8_t> now = before;
   now[200 * screenWidth + 300] = 14;
   now[201 * screenWidth + 301] = 14;
-  const std::vector<PixelRect> areas = changedAreas(now.data(), before.data());
+  const std::vector<PixelRect> areas = common::changedAreas(now.data(), before.data());
   ASSERT_EQ(areas.size(), 1u);
   EXPECT_EQ(areas[0].left, 300);
   EXPECT_EQ(areas[0].top, 200);
@@ -145,12 +145,12 @@ TEST(Scaler, AOnePixelChangeRepaintsOnlyTheWindowPixelsThatShowIt) {
 
 TEST(ScreenChanges, SeparateChangesGiveSeparateBandsAndNoChangeNone) {
   std::vector<std::uint8_t> before(screenWidth * screenHeight, 0);
-  EXPECT_TRUE(changedAreas(before.data(), before.data()).empty());
+  EXPECT_TRUE(common::changedAreas(before.data(), before.data()).empty());
   std::vector<std::uint8_t> now = before;
   now[10 * screenWidth + 5] = 3;     // the lamp, say
   now[300 * screenWidth + 600] = 4;  // a ball far below
   now[301 * screenWidth + 590] = 4;
-  const std::vector<PixelRect> areas = changedAreas(now.data(), before.data());
+  const std::vector<PixelRect> areas = common::changedAreas(now.data(), before.data());
   ASSERT_EQ(areas.size(), 2u);
   EXPECT_EQ(areas[0].left, 5);
   EXPECT_EQ(areas[0].bottom, 11);

@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "host/common/output_rect.h"
+#include "host/common/pixel_rect.h"
 
 namespace zomp::sdl {
 using common::OutputRect;
+using common::PixelRect;
 using common::ScaleMode;
 using common::Size;
-
-// A rectangle of pixels: [left, right) x [top, bottom).
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  bool empty() const { return right <= left || bottom <= top; }
-};
 
 // Which screen pixels one window column (or row) shows: `near` alone, or blended with the
 // next one by `weight` in 256ths.

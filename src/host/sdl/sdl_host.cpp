@@ -17,9 +17,9 @@
 #include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/common/arrow_cursor.h"
+#include "host/common/screen_changes.h"
 #include "host/sdl/console_picture.h"
 #include "host/sdl/key_translation.h"
-#include "host/sdl/screen_changes.h"
 
 namespace zomp::sdl {
 
@@ -99,13 +99,6 @@ PixelRect arrowArea(const std::optional<ScreenPoint>& tip) {
   if (!tip) return {};
   return {tip->x, tip->y, std::min(tip->x + arrowWidth, screenWidth),
           std::min(tip->y + arrowHeight, screenHeight)};
-}
-
-void copyArea(const std::uint8_t* from, std::uint8_t* to, const PixelRect& area) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    const std::size_t at = std::size_t(y) * screenWidth + area.left;
-    std::copy(from + at, from + at + (area.right - area.left), to + at);
-  }
 }
 
 bool isXrgb(const SDL_PixelFormat& format) {
@@ -451,8 +444,9 @@ void SdlHost::present() {
     areas.push_back({0, 0, screenWidth, screenHeight});
   } else {
     if (screen.version != presentedVersion_) {
-      areas = changedAreas(screen.pixels.data(), presented_.data());
-      for (const PixelRect& area : areas) copyArea(screen.pixels.data(), presented_.data(), area);
+      areas = common::changedAreas(screen.pixels.data(), presented_.data());
+      for (const PixelRect& area : areas)
+        common::copyArea(screen.pixels.data(), presented_.data(), area);
     }
     if (arrow != presentedArrow_) {
       for (const PixelRect& area : {arrowArea(presentedArrow_), arrowArea(arrow)}) {
@@ -461,7 +455,7 @@ void SdlHost::present() {
     }
   }
   // What is shown: the screen with the arrow over it.
-  for (const PixelRect& area : areas) copyArea(presented_.data(), shown_.data(), area);
+  for (const PixelRect& area : areas) common::copyArea(presented_.data(), shown_.data(), area);
   if (arrow) {
     const PixelRect area = arrowArea(arrow);
     for (int y = area.top; y < area.bottom; ++y) {

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "frame/clock.h"
 #include "frame/cp866.h"
 #include "frame/palette.h"
 #include "host/common/arrow_cursor.h"
+#include "host/common/screen_changes.h"
 #include "host/web/web_page.h"
 
 namespace zomp::web {
@@ -80,39 +80,6 @@ std::array<std::uint8_t, 48> paletteBytes() {
     bytes[i * 3 + 2] = standardPalette[i].blue;
   }
   return bytes;
-}
-
-// Where two pictures of the screen differ, as rectangles (left, top, width, height): bands of
-// changed rows, each from its first to its last changed column, so that the name cursor's
-// step stays one pixel.
-std::vector<std::int32_t> changedAreas(const std::uint8_t* now, const std::uint8_t* before) {
-  std::vector<std::int32_t> areas;
-  int top = -1, left = 0, right = 0;
-  const auto close = [&](int bottom) {
-    if (top >= 0) areas.insert(areas.end(), {left, top, right - left, bottom - top});
-    top = -1;
-  };
-  for (int y = 0; y < screenHeight; ++y) {
-    const std::uint8_t* a = now + std::size_t(y) * screenWidth;
-    const std::uint8_t* b = before + std::size_t(y) * screenWidth;
-    if (std::memcmp(a, b, screenWidth) == 0) {
-      close(y);
-      continue;
-    }
-    int first = 0, last = screenWidth;
-    while (a[first] == b[first]) ++first;
-    while (a[last - 1] == b[last - 1]) --last;
-    if (top < 0) {
-      top = y;
-      left = first;
-      right = last;
-    } else {
-      left = std::min(left, first);
-      right = std::max(right, last);
-    }
-  }
-  close(screenHeight);
-  return areas;
 }
 
 }  // namespace
@@ -200,15 +167,14 @@ void WebHost::layOut() {
 
 void WebHost::present() {
   if (!graphics_ || screen.version == presentedVersion_) return;
-  const std::vector<std::int32_t> areas = changedAreas(screen.pixels.data(), presented_.data());
-  for (std::size_t i = 0; i < areas.size(); i += 4) {
-    const int left = areas[i], top = areas[i + 1], width = areas[i + 2], height = areas[i + 3];
-    for (int y = top; y < top + height; ++y) {
-      const std::size_t at = std::size_t(y) * screenWidth + left;
-      std::copy_n(screen.pixels.begin() + at, width, presented_.begin() + at);
-    }
+  // To the page as left, top, width and height, four numbers an area.
+  std::vector<std::int32_t> sent;
+  for (const common::PixelRect& area :
+       common::changedAreas(screen.pixels.data(), presented_.data())) {
+    common::copyArea(screen.pixels.data(), presented_.data(), area);
+    sent.insert(sent.end(), {area.left, area.top, area.right - area.left, area.bottom - area.top});
   }
-  if (!areas.empty()) zomp_web_present(areas.data(), static_cast<int>(areas.size() / 4));
+  if (!sent.empty()) zomp_web_present(sent.data(), static_cast<int>(sent.size() / 4));
   presentedVersion_ = screen.version;
   lastPresent_ = emscripten_get_now();
 }

@@ -1,11 +1,11 @@
-#include "host/sdl/screen_changes.h"
+#include "host/common/screen_changes.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "frame/host.h"
 
-namespace zomp::sdl {
+namespace zomp::common {
 
 std::vector<PixelRect> changedAreas(const std::uint8_t* now, const std::uint8_t* before) {
   std::vector<PixelRect> areas;
@@ -35,4 +35,11 @@ std::vector<PixelRect> changedAreas(const std::uint8_t* now, const std::uint8_t*
   return areas;
 }
 
-}  // namespace zomp::sdl
+void copyArea(const std::uint8_t* from, std::uint8_t* to, const PixelRect& area) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::size_t at = std::size_t(y) * screenWidth + area.left;
+    std::copy(from + at, from + at + (area.right - area.left), to + at);
+  }
+}
+
+}  // namespace zomp::common
