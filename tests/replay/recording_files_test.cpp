@@ -166,7 +166,7 @@ TEST_F(RecordingFiles, NothingLargerThanASessionMakesIsRead) {
     const std::string head =
         "zomp-replay 1 1.1.0\nclock 12:00:00.00\npictures 0000000000000000\n"
         "table none\nfrom 1\nevents 16777216\n";
-    const std::string bomb = gzippedRepeat(head, "1w0\n1w1\n", maxRecordingBytes + (1u << 20));
+    const std::string bomb = gzippedRepeat(head, "1w0\n1w1\n1t1\n", maxRecordingBytes + (1u << 20));
     EXPECT_NE(errorOf(bomb).find("the recording inflates beyond 64 MiB"), std::string::npos)
         << errorOf(bomb);
   }
@@ -182,6 +182,10 @@ TEST_F(RecordingFiles, AFileIsItsTextCompressedInOneGo) {
   std::uint32_t seed = 1;
   for (std::uint64_t q = 1; q <= 200'000; ++q) {
     seed = seed * 1664525u + 1013904223u;  // the pointer all over the screen: no two lines alike
+    if (q % 64 == 0) {                     // the clock moves as it does while a host asks
+      r.events.push_back({q, Kind::clock, static_cast<int>(q / 64)});
+      continue;
+    }
     r.events.push_back({q, Kind::mouse, static_cast<int>(seed >> 29),
                         static_cast<int>(seed >> 8) % 640, static_cast<int>(seed >> 19) % 480});
   }

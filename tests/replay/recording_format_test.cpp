@@ -23,8 +23,8 @@ Recording sample() {
               {4, Kind::clock, 20},  // past midnight
               {9, Kind::keyWaiting, 1},
               {10, Kind::key, 27},
-              {12, Kind::clock, 19},  // a clock may go back
-              {40, Kind::mouse, 0, -3, 700}};
+              {12, Kind::clock, 19},            // a clock may go back
+              {40, Kind::mouse, 0, 639, 479}};  // the screen's far corner
   r.footer = {41, End::asked, 12, 2, 0xfedcba9876543210ull, R"({"score":12})"};
   return r;
 }
@@ -98,7 +98,7 @@ TEST(RecordingFormat, TheTextIsTheDocumentedOne) {
   EXPECT_EQ(text.substr(0, text.find('\n', text.find("events"))),
             "zomp-replay 1 1.1.0\nclock 23:59:58.50\npictures 0123456789abcdef\n"
             "table 11 626f620d0a3130300d0a1a\nfrom 7\nevents 7");
-  EXPECT_NE(text.find("\n3p5\n0m1,375,285\n1t165\n5w1\n1k27\n2t-1\n28m0,-3,700\n"
+  EXPECT_NE(text.find("\n3p5\n0m1,375,285\n1t165\n5w1\n1k27\n2t-1\n28m0,639,479\n"
                       "end 41 asked score 12 level 2 screen fedcba9876543210\n"
                       "state {\"score\":12}\n"),
             std::string::npos)

@@ -26,8 +26,19 @@ using namespace zomp::replay;
 using zomp::bench::playedSeconds;
 using zomp::bench::secondsOf;
 
+// The second table's rows, one a recording.
+std::string rateRows;
+
 void row(const char* name, const fs::path& file, double replaySeconds) {
   const Recording r = readRecording(file.string());
+  const zomp::bench::QuestionRates rates = zomp::bench::questionRates(r);
+  char line[160];
+  std::snprintf(line, sizeof line, "%-26s %10llu %10.1f %10.1f %12.1f %12llu %11llu\n", name,
+                static_cast<unsigned long long>(r.footer.questions), rates.perHundredth,
+                rates.perMark, rates.busiestMarks,
+                static_cast<unsigned long long>(rates.busiestStretch),
+                static_cast<unsigned long long>(rates.leastRoom));
+  rateRows += line;
   const double played = playedSeconds(r);
   const double kb = fs::file_size(file) / 1024.0;
   const double text = toText(r).size() / 1024.0;
@@ -122,6 +133,15 @@ int main() {
 #endif
   std::printf(
       "(a replay that ends with the program's end includes the table's save to disk;\n"
-      " the budget is 200 KB for ten minutes of play)\n");
+      " the budget is 200 KB for ten minutes of play)\n\n");
+  std::printf(
+      "How many questions the program asks: per hundredth of the recorded clock, and per\n"
+      "mark of it (a clock answer or a pace mark), which the reader bounds\n");
+  std::printf("%-26s %10s %10s %10s %12s %12s %11s\n", "recording", "questions", "per 1/100",
+              "per mark", "busiest 100", "most at once", "least room");
+  std::fputs(rateRows.c_str(), stdout);
+  std::printf("(the reader allows %llu a mark, and keeps room not used up to %llu)\n",
+              static_cast<unsigned long long>(maxQuestionsPerMark),
+              static_cast<unsigned long long>(maxQuestionStep));
   return 0;
 }

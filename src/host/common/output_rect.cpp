@@ -20,6 +20,13 @@ DrawablePoint toDrawable(double windowX, double windowY, Size window, Size drawa
   return {windowX * sx, windowY * sy};
 }
 
+// A screen coordinate, 0 to size - 1, from a point that may lie anywhere, however far off
+// (clamped before it becomes an integer, which it could not always become; NaN gives 0).
+int onScreenAxis(double at, int size) {
+  if (!(at >= 0)) return 0;
+  return at >= size - 1 ? size - 1 : static_cast<int>(std::floor(at));
+}
+
 }  // namespace
 
 OutputRect outputRect(Size drawable, ScaleMode mode) {
@@ -49,9 +56,8 @@ ScreenPoint screenPointAt(double windowX, double windowY, Size window, Size draw
                           ScaleMode mode) {
   const OutputRect rect = outputRect(drawable, mode);
   const DrawablePoint p = toDrawable(windowX, windowY, window, drawable);
-  const int x = static_cast<int>(std::floor((p.x - rect.x) * screenWidth / rect.width));
-  const int y = static_cast<int>(std::floor((p.y - rect.y) * screenHeight / rect.height));
-  return {std::clamp(x, 0, screenWidth - 1), std::clamp(y, 0, screenHeight - 1)};
+  return {onScreenAxis((p.x - rect.x) * screenWidth / rect.width, screenWidth),
+          onScreenAxis((p.y - rect.y) * screenHeight / rect.height, screenHeight)};
 }
 
 bool overScreen(double windowX, double windowY, Size window, Size drawable, ScaleMode mode) {

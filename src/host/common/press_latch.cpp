@@ -7,16 +7,21 @@ namespace {
 int indexOf(int button) {
   return button == 1 ? 0 : button == 2 ? 1 : 2;
 }
+// The driver knows three buttons: anything else a host is told of is no button of its.
+bool isButton(int button) {
+  return button == 1 || button == 2 || button == 4;
+}
 }  // namespace
 
 void PressLatch::press(int button) {
+  if (!isButton(button)) return;
   held_ |= button;
   releaseDue_ &= ~button;
   reportsLeft_[indexOf(button)] = queriesPerPress;
 }
 
 void PressLatch::release(int button) {
-  if (!(held_ & button)) return;
+  if (!isButton(button) || !(held_ & button)) return;
   if (reportsLeft_[indexOf(button)] > 0) {
     releaseDue_ |= button;
   } else {

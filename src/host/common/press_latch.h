@@ -11,7 +11,9 @@ class PressLatch {
  public:
   static constexpr int queriesPerPress = 2;
 
-  void press(int button);    // button: a bit of the mask (1 left, 2 right, 4 middle)
+  // button: a bit of the mask (1 left, 2 right, 4 middle); any other number is ignored, so
+  // that the mask stays within 0 to 7.
+  void press(int button);
   void release(int button);  // deferred while the press has not been reported enough
   void releaseAll();         // the window lost focus
   int query();               // the mask as the driver reports it now

@@ -7,6 +7,13 @@
 
 namespace zomp::common {
 
+PixelRect onScreen(const PixelRect& area) {
+  const PixelRect clipped{
+      std::clamp(area.left, 0, screenWidth), std::clamp(area.top, 0, screenHeight),
+      std::clamp(area.right, 0, screenWidth), std::clamp(area.bottom, 0, screenHeight)};
+  return clipped.empty() ? PixelRect{} : clipped;
+}
+
 std::vector<PixelRect> changedAreas(const std::uint8_t* now, const std::uint8_t* before) {
   std::vector<PixelRect> areas;
   PixelRect band;
@@ -36,10 +43,17 @@ std::vector<PixelRect> changedAreas(const std::uint8_t* now, const std::uint8_t*
 }
 
 void copyArea(const std::uint8_t* from, std::uint8_t* to, const PixelRect& area) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    const std::size_t at = std::size_t(y) * screenWidth + area.left;
-    std::copy(from + at, from + at + (area.right - area.left), to + at);
+  const PixelRect clipped = onScreen(area);
+  for (int y = clipped.top; y < clipped.bottom; ++y) {
+    const std::size_t at = std::size_t(y) * screenWidth + clipped.left;
+    std::copy(from + at, from + at + (clipped.right - clipped.left), to + at);
   }
+}
+
+std::vector<PixelRect> catchUp(const std::uint8_t* now, std::uint8_t* shown) {
+  std::vector<PixelRect> areas = changedAreas(now, shown);
+  for (const PixelRect& area : areas) copyArea(now, shown, area);
+  return areas;
 }
 
 }  // namespace zomp::common

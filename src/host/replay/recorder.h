@@ -54,9 +54,6 @@ class RecorderBase : public WrappingHost {
   explicit RecorderBase(Host& inner);
 
  private:
-  // A pace mark is written when the clock has moved this far unasked (hundredths).
-  static constexpr int paceStep = 5;
-
   // The end of a stretch as the footer tells it.
   struct Snapshot {
     std::uint64_t answered = 0;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "frame/host.h"
 #include "frame/kept_file.h"
 #include "frame/whole_file.h"
 #include "host/common/clock_text.h"
@@ -345,8 +347,27 @@ std::string parseTable(const LineReader& in, std::string_view text) {
   return table;
 }
 
-void parseEvent(const LineReader& in, std::string_view line, Event& event, int& known,
-                std::uint64_t& question) {
+// What the events so far tell, for the rules between one event and the next.
+struct Tally {
+  int known = 0;               // the last time written: the start clock, or a clock or pace event
+  std::uint64_t question = 0;  // the last event's question
+  bool paceHere = false;       // a pace mark came at that question, and no answer after it yet
+  // The questions that the marks of the clock still make room for (maxQuestionsPerMark).
+  std::uint64_t room = maxQuestionStep;
+
+  void clockMarked() { room = std::min(maxQuestionStep, room + maxQuestionsPerMark); }
+  void questionsPass(const LineReader& in, std::uint64_t step, const std::string& where) {
+    if (step > room) {
+      in.fail(std::to_string(step) + " questions pass " + where +
+              ", more than the marks of the clock before make room for (" + std::to_string(room) +
+              "; the busiest host asks about " + std::to_string(maxQuestionsPerMark / 10) +
+              " a mark)");
+    }
+    room -= step;
+  }
+};
+
+void parseEvent(const LineReader& in, std::string_view line, Event& event, Tally& tally) {
   std::size_t letter = 0;
   while (letter < line.size() && line[letter] >= '0' && line[letter] <= '9') ++letter;
   if (letter == line.size()) in.fail("'" + std::string(line.substr(0, 40)) + "' is no event");
@@ -356,26 +377,46 @@ void parseEvent(const LineReader& in, std::string_view line, Event& event, int& 
     in.fail("a step of " + std::to_string(step) + " questions is more than a recording makes (" +
             std::to_string(maxQuestionStep) + " at most)");
   }
-  question += step;
-  if (question == 0) in.fail("the questions count from 1");
-  if (question > (std::uint64_t{1} << 48)) in.fail("the question number runs too high");
-  event.question = question;
+  tally.question += step;
+  if (tally.question == 0) in.fail("the questions count from 1");
+  if (tally.question > maxRecordedQuestions) {
+    in.fail("question " + std::to_string(tally.question) + " is past the most a recording holds (" +
+            std::to_string(maxRecordedQuestions) + ")");
+  }
+  event.question = tally.question;
+  const char kind = line[letter];
+  // Two events share a question only as a pace mark and the answer after it: the mark is
+  // written as the question arrives, and a question of the clock gets none.
+  if (step == 0 && (!tally.paceHere || kind == 't' || kind == 'p')) {
+    in.fail("two events at one question, which only a pace mark and the answer after it share");
+  }
+  tally.paceHere = false;
   const std::string_view args = line.substr(letter + 1);
-  switch (line[letter]) {
+  switch (kind) {
     case 't':
     case 'p': {
-      event.kind = line[letter] == 't' ? Kind::clock : Kind::pace;
+      event.kind = kind == 't' ? Kind::clock : Kind::pace;
       const int delta = number<int>(in, args, "clock step", -dayInHundredths, dayInHundredths);
-      event.value = known = onDay(static_cast<long long>(known) + delta);
+      if (event.kind == Kind::pace && std::abs(delta) < paceStep) {
+        in.fail("a pace mark of " + std::to_string(delta) +
+                " hundredths, which no recorder writes: it marks a move of the clock by " +
+                std::to_string(paceStep) + " or more");
+      }
+      event.value = tally.known = onDay(static_cast<long long>(tally.known) + delta);
+      tally.paceHere = event.kind == Kind::pace;
+      tally.clockMarked();
       break;
     }
     case 'm': {
       event.kind = Kind::mouse;
       const std::size_t a = args.find(','), b = args.find(',', a == args.npos ? a : a + 1);
       if (a == args.npos || b == args.npos) in.fail("a mouse event needs buttons,x,y");
-      event.value = number<int>(in, args.substr(0, a), "button mask", 0, 7);
-      event.x = number<int>(in, args.substr(a + 1, b - a - 1), "mouse x", -32768, 32767);
-      event.y = number<int>(in, args.substr(b + 1), "mouse y", -32768, 32767);
+      // As a mouse driver answers: three buttons, and the pointer on the screen.
+      event.value = number<int>(in, args.substr(0, a), "button mask (0 to 7)", 0, 7);
+      event.x = number<int>(in, args.substr(a + 1, b - a - 1), "mouse x on the screen (0 to 639)",
+                            0, screenWidth - 1);
+      event.y = number<int>(in, args.substr(b + 1), "mouse y on the screen (0 to 479)", 0,
+                            screenHeight - 1);
       break;
     }
     case 'w':
@@ -386,8 +427,9 @@ void parseEvent(const LineReader& in, std::string_view line, Event& event, int& 
       event.kind = Kind::key;
       event.value = number<int>(in, args, "key code", 0, 255);
       break;
-    default: in.fail("'" + std::string(1, line[letter]) + "' is no kind of event");
+    default: in.fail("'" + std::string(1, kind) + "' is no kind of event");
   }
+  tally.questionsPass(in, step, "since the event before");
 }
 
 void parseFooter(LineReader& in, std::string_view rest, Footer& footer) {
@@ -549,16 +591,17 @@ Recording parse(LineReader& in, std::size_t textBytes) {
       number<std::size_t>(in, expectWord(in, "events", "event count"), "event count", 0, maxEvents);
   // The count is only believed as far as lines follow: a damaged one must not claim memory.
   r.events.reserve(std::min<std::size_t>(count, textBytes / 4));
-  std::uint64_t question = 0;
-  int known = r.startClock;
+  Tally tally;
+  tally.known = r.startClock;
   while (r.events.size() < count) {
     const std::string_view line = in.next("events");
     if (firstWord(line).first == "end") {
       in.fail("the footer comes after " + std::to_string(r.events.size()) +
               " events; the header promises " + std::to_string(count));
     }
-    parseEvent(in, line, r.events.emplace_back(), known, question);
+    parseEvent(in, line, r.events.emplace_back(), tally);
   }
+  const std::uint64_t question = tally.question;
 
   const std::string_view end = in.next("footer");
   const auto [head, rest] = firstWord(end);
@@ -577,6 +620,11 @@ Recording parse(LineReader& in, std::size_t textBytes) {
     in.fail("the footer ends at question " + std::to_string(r.footer.questions) + ", " +
             std::to_string(r.footer.questions - question) + " questions after the last event (" +
             std::to_string(maxQuestionStep) + " at most)");
+  }
+  tally.questionsPass(in, r.footer.questions - question, "after the last event");
+  if (r.footer.questions > maxRecordedQuestions) {
+    in.fail("the footer ends at question " + std::to_string(r.footer.questions) +
+            ", past the most a recording holds (" + std::to_string(maxRecordedQuestions) + ")");
   }
   if (r.from > r.footer.questions + 1) {
     in.fail("the game begins at question " + std::to_string(r.from) + ", after the footer's " +

@@ -25,6 +25,19 @@ inline constexpr std::size_t maxRecordingBytes = 64u << 20;
 // recorder writes the clock or a pace mark at least every twentieth of a second, and even a
 // screen drawn row by row in that time asks far fewer questions.
 inline constexpr std::uint64_t maxQuestionStep = 1u << 16;
+// A pace mark is written at a question other than the clock's when the host's clock has moved
+// this far (hundredths, either way) from the last time written: a mark moves it at least so far.
+inline constexpr int paceStep = 5;
+// The most questions a replay lets pass for each mark of the clock (a clock answer or a pace
+// mark), ten times what the busiest host asks (docs/replay.md, "Limits"). A host that asks
+// writes a mark for every hundredth its clock moves while the clock is asked, and one at
+// least every paceStep hundredths otherwise, so that this bounds the questions per hundredth
+// too. Room not used is kept, up to maxQuestionStep, for a screen drawn row by row.
+inline constexpr std::uint64_t maxQuestionsPerMark = 544;
+// The most questions a recording holds in all: an hour of play asks about 8 million, and the
+// most text a recording may hold (maxRecordingBytes) makes far fewer than this, even of a
+// screen left waiting for days. A replay's work ends here, a few seconds of the machine's.
+inline constexpr std::uint64_t maxRecordedQuestions = std::uint64_t{1} << 31;
 // The largest table a recording carries: a real best.dta is ten short lines, and of a larger
 // one the recorder keeps what the game reads of it (digest.h, tableAsRead).
 inline constexpr std::size_t maxTableBytes = 1u << 20;

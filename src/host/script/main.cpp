@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   std::optional<zomp::replay::Player> player;
   std::optional<zomp::replay::Recorder<ScriptHost>> recorder;
   if (recording) {
-    player.emplace(*recording, machine, zomp::replay::Player::Pace::fast);
+    player.emplace(std::move(*recording), machine, zomp::replay::Player::Pace::fast);
     zomp::attachHost(*player);
   } else if (!recordFile.empty()) {
     recorder.emplace(machine);

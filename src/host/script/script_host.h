@@ -92,8 +92,9 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
   MouseState readMouse() final {
     tick();
     ++mouseReads;
-    // The driver keeps the pointer on the screen.
+    // The driver keeps the pointer on the screen and knows three buttons.
     MouseState answer = mouse;
+    answer.buttons &= 7;
     answer.x = std::clamp(answer.x, 0, screenWidth - 1);
     answer.y = std::clamp(answer.y, 0, screenHeight - 1);
     return answer;

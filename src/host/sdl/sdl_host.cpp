@@ -23,9 +23,6 @@
 
 namespace zomp::sdl {
 
-using common::arrowHeight;
-using common::arrowRows;
-using common::arrowWidth;
 using common::firstWindowSize;
 using common::outputRect;
 using common::overScreen;
@@ -94,11 +91,9 @@ long long localMillisecondsNow() {
   return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + sinceSecond;
 }
 
-// The screen pixels the arrow covers with its tip at `tip`.
-PixelRect arrowArea(const std::optional<ScreenPoint>& tip) {
-  if (!tip) return {};
-  return {tip->x, tip->y, std::min(tip->x + arrowWidth, screenWidth),
-          std::min(tip->y + arrowHeight, screenHeight)};
+// The screen pixels the arrow covers, if it is shown.
+PixelRect arrowAreaOf(const std::optional<ScreenPoint>& tip) {
+  return tip ? common::arrowArea(*tip) : PixelRect{};
 }
 
 bool isXrgb(const SDL_PixelFormat& format) {
@@ -444,27 +439,17 @@ void SdlHost::present() {
     areas.push_back({0, 0, screenWidth, screenHeight});
   } else {
     if (screen.version != presentedVersion_) {
-      areas = common::changedAreas(screen.pixels.data(), presented_.data());
-      for (const PixelRect& area : areas)
-        common::copyArea(screen.pixels.data(), presented_.data(), area);
+      areas = common::catchUp(screen.pixels.data(), presented_.data());
     }
     if (arrow != presentedArrow_) {
-      for (const PixelRect& area : {arrowArea(presentedArrow_), arrowArea(arrow)}) {
+      for (const PixelRect& area : {arrowAreaOf(presentedArrow_), arrowAreaOf(arrow)}) {
         if (!area.empty()) areas.push_back(area);
       }
     }
   }
-  // What is shown: the screen with the arrow over it.
+  // What is shown: the screen with the arrow over it, wherever its tip was put.
   for (const PixelRect& area : areas) common::copyArea(presented_.data(), shown_.data(), area);
-  if (arrow) {
-    const PixelRect area = arrowArea(arrow);
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) {
-        const char c = arrowRows[y - arrow->y][x - arrow->x];
-        if (c != '.') shown_[y * screenWidth + x] = c == 'X' ? 0 : 15;
-      }
-    }
-  }
+  if (arrow) common::drawArrow(shown_.data(), *arrow);
 
   const bool direct = isXrgb(*surface->format);
   const int pitch = direct ? surface->pitch / 4 : scaler_.window().width;

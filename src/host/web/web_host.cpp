@@ -169,9 +169,7 @@ void WebHost::present() {
   if (!graphics_ || screen.version == presentedVersion_) return;
   // To the page as left, top, width and height, four numbers an area.
   std::vector<std::int32_t> sent;
-  for (const common::PixelRect& area :
-       common::changedAreas(screen.pixels.data(), presented_.data())) {
-    common::copyArea(screen.pixels.data(), presented_.data(), area);
+  for (const common::PixelRect& area : common::catchUp(screen.pixels.data(), presented_.data())) {
     sent.insert(sent.end(), {area.left, area.top, area.right - area.left, area.bottom - area.top});
   }
   if (!sent.empty()) zomp_web_present(sent.data(), static_cast<int>(sent.size() / 4));
