@@ -55,10 +55,10 @@ clean:
 	else rm -rf $(BUILD); fi
 	rm -rf $(WEB_BUILD)
 
-# The game on a web page: $(WEB_BUILD)/ gets index.html, zomp.js, zomp.wasm and zomp.data (the
-# pictures, drawn by the native art generator), the app manifest with its icons (drawn there
-# too) and the service worker that keeps the page for offline play. Debian's em++ finds its
-# Node modules through NODE_PATH.
+# The game on a web page: $(WEB_BUILD)/ gets index.html, one_game.js, zomp.js, zomp.wasm and
+# zomp.data (the pictures, drawn by the native art generator), the app manifest with its icons
+# (drawn there too) and the service worker that keeps the page for offline play. Debian's em++
+# finds its Node modules through NODE_PATH.
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8000
 EM_ENV = NODE_PATH=/usr/share/nodejs

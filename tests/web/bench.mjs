@@ -24,9 +24,9 @@ const budget = 0.5;  // of the empty loop's CPU, on every still screen
 const kib = bytes => `${(bytes / 1024).toFixed(1)} KiB`;
 console.log('| file | raw | gzipped |');
 console.log('|---|---:|---:|');
-for (const name of ['zomp.wasm', 'zomp.js', 'zomp.data', 'index.html', 'sw.js', 'manifest.webmanifest',
-                    'favicon.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
-                    'apple-touch-icon.png']) {
+for (const name of ['zomp.wasm', 'zomp.js', 'zomp.data', 'index.html', 'one_game.js', 'sw.js',
+                    'manifest.webmanifest', 'favicon.png', 'icon-192.png', 'icon-512.png',
+                    'icon-maskable-512.png', 'apple-touch-icon.png']) {
   const file = path.join(site, name);
   if (!existsSync(file)) continue;
   const bytes = readFileSync(file);

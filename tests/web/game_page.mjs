@@ -258,3 +258,28 @@ export function assertSamePicture(actual, expected, what, region = whole) {
   const differing = changed(actual, expected, region);
   assert.equal(differing, 0, `${what}: ${differing} pixels differ`);
 }
+
+// The page's state (body's data-state): loading, running, ended, failed, and for the game held
+// by one tab at a time elsewhere (another tab plays), waiting (it is handed over to this one)
+// and handed-over (this tab gave it to another).
+export const pageState = page => page.evaluate(() => document.body.dataset.state);
+
+export async function untilState(page, state, ms = limit) {
+  await eventually(`the page is ${state}`, async () => await pageState(page) === state, ms);
+}
+
+// The note over the stage, as the player reads it.
+export const noteText = page => page.locator('#message').innerText();
+
+export async function openMenu(page) {
+  await page.keyboard.press('Escape');
+  await eventually('the menu opens', async () => lit(await gamePicture(page), menu) > 2000);
+  return settled(page, menu);
+}
+
+// The names of a kept table, its first place first.
+export function tableNames(table) {
+  if (!table) return [];
+  const lines = new TextDecoder('ibm866').decode(Buffer.from(table)).split('\r\n');
+  return lines.filter((line, i) => i % 2 === 0 && i < 20);
+}

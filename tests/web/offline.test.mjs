@@ -1,5 +1,6 @@
 // The page as an app: its manifest and icons, its favicon, and its service worker, which keeps
-// the page's files so that a reload without a network plays, and which a new build replaces.
+// the page's files so that a reload without a network plays, and a second tab takes the game
+// over, and which a new build replaces.
 //   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
@@ -8,7 +9,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {click, env, eventually, openGame, startButton, untilBoard, untilTitle} from './game_page.mjs';
+import {
+  click, env, eventually, openGame, startButton, untilBoard, untilState, untilTitle,
+} from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
 import {serve} from './site.mjs';
 
@@ -72,7 +75,7 @@ test('a reload with the network off plays', async () => {
   const names = Object.keys(kept);
   assert.equal(names.length, 1);
   assert.match(names[0], /^zomp-\d+\.\d+\.\d+-[0-9a-f]{12}$/);
-  for (const file of ['/', '/zomp.js', '/zomp.wasm', '/zomp.data', '/icon-512.png']) {
+  for (const file of ['/', '/one_game.js', '/zomp.js', '/zomp.wasm', '/zomp.data', '/icon-512.png']) {
     assert.ok(kept[names[0]].includes(file), `${file} is not kept`);
   }
 
@@ -83,6 +86,22 @@ test('a reload with the network off plays', async () => {
   await untilBoard(page);
   assert.equal(await page.evaluate(() => navigator.onLine), false);
   assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('with the network off, a second tab takes the game over from the first', async () => {
+  const context = await web.browser.newContext({viewport});
+  const first = await openGame(context, web.site.url);
+  await untilKept(first);
+  await context.setOffline(true);
+  const second = await context.newPage();
+  await second.goto(web.site.url);
+  await untilState(second, 'elsewhere');
+  await second.keyboard.press('Enter');
+  await untilState(first, 'handed-over');
+  await untilTitle(second);
+  assert.equal(await second.evaluate(() => navigator.onLine), false);
+  assert.deepEqual(first.problems, []);
   await context.close();
 });
 

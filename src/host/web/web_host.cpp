@@ -10,6 +10,7 @@
 #include "frame/clock.h"
 #include "frame/cp866.h"
 #include "frame/palette.h"
+#include "frame/program_exit.h"
 #include "host/common/arrow_cursor.h"
 #include "host/common/screen_changes.h"
 #include "host/web/web_page.h"
@@ -267,6 +268,30 @@ void WebHost::layoutChanged() {
   news();
 }
 
+void WebHost::handOver() {
+  handingOver_ = true;
+  news();
+}
+
+void WebHost::endIfHandedOver() {
+  if (!handingOver_) return;
+  // A name being typed is ended as typed so far, the keys already pressed included, as if the
+  // player had pressed Enter: the score is theirs and the letters on the screen are what they
+  // chose, and the player who carries the game on in another tab finds both in its top ten.
+  // (A closed window drops the name: there the player leaves the game.) The game saves the
+  // table with the name, and ends at its next question.
+  if (watch_.typesName()) {
+    if (!nameEnded_) {
+      nameEnded_ = true;
+      keys_.push({13});
+      return;
+    }
+    if (!keys_.empty()) return;  // the name's last keys and its Enter are still the game's
+  }
+  handingOver_ = false;  // the program ends once
+  endProgramNow();       // the table saved, as a closed window saves it
+}
+
 common::ScreenPoint WebHost::mouseOnScreen() const {
   return common::screenPointAt(mouseX_, mouseY_, stage_, drawable_, scaleMode_);
 }
@@ -318,6 +343,8 @@ bool WebHost::idle() const {
 }
 
 void WebHost::afterQuestion(bool answered) {
+  endIfHandedOver();
+  if (handingOver_) return;  // the game takes the name's Enter at once
   if (layoutDue_ && graphics_) layOut();
   const bool drawn = screen.version != polledVersion_;
   polledVersion_ = screen.version;
@@ -425,6 +452,8 @@ void WebHost::pause(int milliseconds, bool endOnNews) {
   // A pause of the program: what it drew before goes out, and the whole pause is slept.
   const double end = emscripten_get_now() + milliseconds;
   for (;;) {
+    endIfHandedOver();
+    if (handingOver_) return;  // nobody watches the pause of a game that is ending
     if (layoutDue_ && graphics_) layOut();
     const double now = emscripten_get_now();
     const double left = end - now;
@@ -499,5 +528,9 @@ EMSCRIPTEN_KEEPALIVE void zomp_web_on_running(int running) {
 
 EMSCRIPTEN_KEEPALIVE void zomp_web_on_layout() {
   if (zomp::web::theHost) zomp::web::theHost->layoutChanged();
+}
+
+EMSCRIPTEN_KEEPALIVE void zomp_web_on_hand_over() {
+  if (zomp::web::theHost) zomp::web::theHost->handOver();
 }
 }

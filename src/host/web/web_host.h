@@ -54,6 +54,10 @@ class WebHost : public Host {
   void characterTyped(char32_t codePoint);  // from the name field, as a keyboard would type it
   void runningChanged(bool running);        // the page shown and not frozen, or not
   void layoutChanged();
+  // Another tab of the page takes the game over: the program ends as soon as it can, saving
+  // what a closed window saves, and sleeps no more on the way (a tab behind another has its
+  // timers held back by the browser).
+  void handOver();
 
  private:
   // After every question of the program: the browser's turn at least once a frame, and a sleep
@@ -67,6 +71,7 @@ class WebHost : public Host {
   bool sleep(double milliseconds);  // < 0: until news; true when news ended it
   void pause(int milliseconds, bool endOnNews);
   bool idle() const;  // no input from the player for a while
+  void endIfHandedOver();
   void present();
   void layOut();
   void settleTap();
@@ -85,6 +90,8 @@ class WebHost : public Host {
   bool graphics_ = false;
   bool layoutDue_ = true;
   bool news_ = false;
+  bool handingOver_ = false;
+  bool nameEnded_ = false;  // the Enter that ends a name being typed at the hand-over is sent
   std::uint64_t polledVersion_ = 0;
   double lastYield_ = 0;    // performance.now() of the browser's last turn
   double drawingOwed_ = 0;  // milliseconds still due for the picture rows drawn so far

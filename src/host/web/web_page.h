@@ -67,4 +67,7 @@ void zomp_web_on_character(int codePoint);
 void zomp_web_on_running(int running);
 // The stage has changed its size or the page its kind of pointer.
 void zomp_web_on_layout();
+// Another tab takes the game over: the program ends at its next question, and saves as a
+// closed window does (WebHost::handOver).
+void zomp_web_on_hand_over();
 }

@@ -2,7 +2,8 @@
 // colour indexes through the palette, an area at a time as the host sends them; the pointer,
 // the touch bar, the name field and the page's lifecycle go to the host's zomp_web_on_*
 // functions. The page itself (index.html) learns of console lines and of the program's end
-// through Module.onConsoleLine, onConsoleClear and onProgramEnd.
+// through Module.onConsoleLine, onConsoleClear and onProgramEnd, and asks the program to end
+// for another tab through Module.handOver.
 mergeInto(LibraryManager.library, {
   $zompScreen: {
     canvas: null,
@@ -277,6 +278,10 @@ mergeInto(LibraryManager.library, {
       zompPage.report();
     });
     zompPage.report();
+
+    // Another tab takes the game over (one_game.js): asked now, or while the program loaded.
+    Module['handOver'] = () => zompPage.call('zomp_web_on_hand_over');
+    if (Module['handOverAsked']) Module['handOver']();
   },
 
   zomp_web_wait__deps: ['$zompWait'],
