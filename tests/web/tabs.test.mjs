@@ -1,8 +1,9 @@
 // One game a browser: a second tab of the page says that the game is open in another one and
 // starts nothing; taking it over stops the first, which saves and says so, and the second
 // starts with the table the first saved, a name typed there included (one being typed too, as
-// far as it was typed). A tab closed or crashed lets a new one start at once; a browser
-// without Web Locks plays in every tab as before.
+// far as it was typed). A tab closed or crashed lets a new one start at once, one whose page
+// script failed while its program plays does not; a browser without Web Locks plays in every
+// tab as before.
 //   ZOMP_WEB_SITE      the folder that make web fills (index.html, zomp.js, ...)
 //   ZOMP_WEB_SCRIPT    the native zomp-script
 //   ZOMP_WEB_PICTURES  the native game folder with the pictures
@@ -134,6 +135,24 @@ for (const {how, end} of ends) {
     await context.close();
   });
 }
+
+test('a tab whose page script failed still holds the game its program plays', async () => {
+  const context = await web.browser.newContext({viewport});
+  const first = await openGame(context, web.site.url);
+  await click(first, startButton);
+  await untilBoard(first);
+  await first.evaluate(() => setTimeout(() => { throw new Error('a stray error'); }));
+  await untilState(first, 'failed');
+  assert.deepEqual(first.problems, ['a stray error']);
+
+  const second = await openTab(context);
+  await untilState(second, 'elsewhere');
+  await second.keyboard.press('Enter');
+  await untilState(first, 'handed-over');
+  await untilTitle(second);
+  assert.deepEqual(second.problems, []);
+  await context.close();
+});
 
 test('a browser without Web Locks plays in every tab as before', async () => {
   const context = await web.browser.newContext({viewport});
