@@ -1,7 +1,7 @@
 // A tab frozen by the browser (Page.setWebLifecycleState) while it holds the game hears the
-// other tab's question once it runs again: until then the other tab waits and starts nothing,
-// then the frozen one saves the name being typed, as far as it was typed, and stops, and the
-// other starts with it.
+// other tabs' question once it runs again: until then they wait and start nothing, then the
+// frozen one saves the name being typed, as far as it was typed, and stops, and the tab that
+// asked last starts with it.
 //   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
@@ -26,7 +26,7 @@ async function openPage(context) {
   return page;
 }
 
-test('a tab frozen with the game hands it over once it runs again', async () => {
+test('a tab frozen with the game hands it over once it runs again, to the tab that asked last', async () => {
   const context = web.chromium.browser.contexts()[0];
   const first = await openPage(context);
   await untilTitle(first);
@@ -47,12 +47,18 @@ test('a tab frozen with the game hands it over once it runs again', async () => 
   assert.equal(await pageState(second), 'waiting');
   assert.equal(await second.evaluate(() => Module.calledRun === true), false, 'the program started');
 
+  // A third tab asks meanwhile: the game goes to the tab the player chose last.
+  const third = await openPage(context);
+  await untilState(third, 'elsewhere');
+  await third.keyboard.press('Enter');
+  await untilState(second, 'elsewhere');
+
   await cdp.send('Page.setWebLifecycleState', {state: 'active'});
   await untilState(first, 'handed-over');
-  await untilTitle(second);
-  assert.equal(tableNames(await keptTable(second))[0], 'Frost');
-  assert.deepEqual([...first.problems, ...second.problems], []);
+  await untilTitle(third);
+  assert.equal(await pageState(second), 'elsewhere');
+  assert.equal(tableNames(await keptTable(third))[0], 'Frost');
+  assert.deepEqual([...first.problems, ...second.problems, ...third.problems], []);
   await cdp.detach();
-  await second.close();
-  await first.close();
+  for (const page of [third, second, first]) await page.close();
 });

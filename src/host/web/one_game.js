@@ -1,13 +1,13 @@
 // One game a browser: two tabs of the page would each load the high-score table at their start
 // and write their own over the other's, so that a name typed in one is lost when the other
 // saves. The game is a Web Lock of the page's origin, which the tab that plays holds while its
-// program runs. A tab that opens while another holds it waits, and offers to take the game
+// program runs. A tab that opens while another holds it says so, and offers to take the game
 // over: it asks the other tab on a BroadcastChannel, that tab's program saves and ends, as a
 // closed window does, and lets go; only then does this one load the kept table and start. A tab
-// closed, crashed or discarded lets go by itself. A frozen tab hears the question once it
-// runs again (Chromium freezes no tab that holds a lock); until then the asking one waits.
-// Without Web Locks (an old browser, a page not served over HTTPS or from the machine itself)
-// every tab plays as it always did.
+// closed, crashed or discarded lets go by itself. A frozen tab hears the question once it runs
+// again; until then the asking one waits, and starts nothing. Without Web Locks (an old
+// browser, a page not served over HTTPS or from the machine itself) every tab plays as it
+// always did.
 'use strict';
 const oneGame = {
   lockName: 'zomp-game',
@@ -43,12 +43,23 @@ const oneGame = {
         handlers.elsewhere();
       }
     };
-    if (sessionStorage.getItem(this.takeAtStart)) {
-      sessionStorage.removeItem(this.takeAtStart);
+    if (this.takenAtStart()) {
       this.takeOver();
       return;
     }
     this.hold({ifAvailable: true}, handlers.elsewhere);
+  },
+
+  // Whether this tab was reloaded to take the game over; asked once. A browser that keeps no
+  // storage for the page (sessionStorage refused) only reloads.
+  takenAtStart() {
+    try {
+      const asked = sessionStorage.getItem(this.takeAtStart) !== null;
+      sessionStorage.removeItem(this.takeAtStart);
+      return asked;
+    } catch {
+      return false;
+    }
   },
 
   // Asks the tab that plays to save and stop, and starts once it has let go.
@@ -62,7 +73,11 @@ const oneGame = {
 
   // The same once this tab has been reloaded: its program, once ended, starts no more.
   takeOverAfterReload() {
-    sessionStorage.setItem(this.takeAtStart, '1');
+    try {
+      sessionStorage.setItem(this.takeAtStart, '1');
+    } catch {
+      // the reloaded tab offers to take the game over, as a new one does
+    }
     location.reload();
   },
 
