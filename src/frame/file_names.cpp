@@ -9,18 +9,18 @@ namespace zomp {
 namespace fs = std::filesystem;
 namespace {
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool entryExists(const fs::path& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
 }
 
 }  // namespace
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 fs::path pathOf(std::string_view name) {
   return fs::path(std::u8string_view(reinterpret_cast<const char8_t*>(name.data()), name.size()));
@@ -38,7 +38,7 @@ std::optional<std::string> resolveFileName(std::string_view name) {
   std::vector<std::string> matches;
   for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
     std::string entry = nameOf(it->path().filename());
-    if (sameIgnoringCase(entry, name)) matches.push_back(std::move(entry));
+    if (sameNameIgnoringCase(entry, name)) matches.push_back(std::move(entry));
   }
   if (matches.empty()) return std::nullopt;
   return *std::min_element(matches.begin(), matches.end());

@@ -13,6 +13,9 @@ namespace zomp {
 std::filesystem::path pathOf(std::string_view name);
 std::string nameOf(const std::filesystem::path& path);
 
+// Whether two names are the same but for the case of their Latin letters.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
 // The name of the entry of the current directory that `name` means, if there is one.
 std::optional<std::string> resolveFileName(std::string_view name);
 

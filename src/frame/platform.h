@@ -1,9 +1,9 @@
 #pragma once
 // The operating system under the platform layer: the few calls whose POSIX and Windows forms
 // differ, for the file services and the hosts' start; the signals, which differ too, are
-// declared in stop_signals.h and file_size_signal.h. frame/posix/ answers them with POSIX
-// calls, frame/windows/ with the Windows ones; the build takes one of the two folders
-// (src/CMakeLists.txt), so nothing above this header knows which system runs it.
+// declared in stop_signals.h, file_size_signal.h and closed_pipe_signal.h. frame/posix/ answers
+// them with POSIX calls, frame/windows/ with the Windows ones; the build takes one of the two
+// folders (src/CMakeLists.txt), so nothing above this header knows which system runs it.
 // Every name is UTF-8. Calls that return -1 leave the reason in errno, as POSIX calls do;
 // reserveRoom and replaceFile return the error number itself, and makeFreshFolder's false
 // leaves it in errno.

@@ -75,7 +75,7 @@ TEST(KeptFileFaults, AFailedWriteKeepsTheOldRecordingAndSaysWhy) {
     countFault();
     const RunEnd end = game.run(titleOnly, options);
     EXPECT_EQ(end.signal, 0);
-    EXPECT_EQ(end.exitCode, 0) << end.err;
+    EXPECT_EQ(end.exitCode, 2) << "a session whose recording is lost is no success: " << end.err;
     EXPECT_EQ(end.firstLine(), fault.message + "\n") << end.err;
     EXPECT_EQ(fileBytes("out.zrp"), oldRecording);
     EXPECT_EQ(game.leftovers(), std::set<std::string>{"out.zrp"});
@@ -119,12 +119,12 @@ TEST(KeptFileFaults, PlantedLinksAndPipesNeitherRedirectNorHoldUpARecording) {
       {"the recording's name a link to a device",
        [] { fs::create_symlink("/dev/zero", "out.zrp"); },
        false,
-       "zomp-script: cannot write out.zrp: opening out.zrp (a device): Permission denied",
+       "zomp-script: cannot write out.zrp: it is a device",
        {"out.zrp", "outside"}},
       {"the recording's name a folder",
        [] { fs::create_directory("out.zrp"); },
        false,
-       "zomp-script: cannot write out.zrp: renaming out.zrp.tmp to out.zrp: Is a directory",
+       "zomp-script: cannot write out.zrp: it is a directory",
        {"out.zrp", "outside"}},
   };
   for (const Case& c : cases) {
@@ -138,7 +138,7 @@ TEST(KeptFileFaults, PlantedLinksAndPipesNeitherRedirectNorHoldUpARecording) {
     countFault();
     const RunEnd end = game.run(titleOnly, recording());
     EXPECT_EQ(end.signal, 0) << "killed: the game hung";
-    EXPECT_EQ(end.exitCode, 0) << end.err;
+    EXPECT_EQ(end.exitCode, c.written ? 0 : 2) << end.err;
     if (c.written) {
       EXPECT_EQ(end.err.find("cannot write"), std::string::npos) << end.err;
       EXPECT_EQ(fileBytes("out.zrp").substr(0, 2), "\x1f\x8b");

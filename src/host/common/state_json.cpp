@@ -1,9 +1,8 @@
 #include "host/common/state_json.h"
 
-#include <fstream>
 #include <stdexcept>
 
-#include "frame/file_names.h"
+#include "frame/kept_file.h"
 
 namespace zomp::common {
 
@@ -12,9 +11,8 @@ void writeStateJson(const std::string& file, const std::string& clock, bool curs
   state["clock"] = clock;
   state["cursorShown"] = cursorShown;
   addGameState(state);
-  std::ofstream out(pathOf(file), std::ios::binary);
-  out << state.dump(2) << '\n';
-  if (!out) throw std::runtime_error("cannot write " + file);
+  const std::string why = writeKeptFile(file, state.dump(2) + '\n');
+  if (!why.empty()) throw std::runtime_error("cannot write " + file + ": " + why);
 }
 
 }  // namespace zomp::common

@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/closed_pipe_signal.h"
 #include "frame/file_names.h"
 #include "frame/file_size_signal.h"
+#include "frame/output_target.h"
 #include "frame/platform.h"
+#include "frame/standard_output.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/common/clock_text.h"
@@ -49,14 +52,15 @@ int main(int argc, char** argv) {
   using namespace zomp::script;
   using zomp::common::clockText;
   zomp::ignoreFileSizeSignal();
+  zomp::ignoreClosedPipeSignal();
   long long start = defaultStartMilliseconds;
-  std::string scriptFile, recordFile, replayFile;
+  std::string scriptFile;
+  std::optional<std::string> recordFile, replayFile;
   const std::vector<std::string> args = zomp::platform::programArguments(argc, argv);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--version" && args.size() == 1) {
-      std::cout << "zomp-script " << zomp::gameVersion << '\n';
-      return 0;
+      return zomp::printOnly("zomp-script", "zomp-script " + std::string(zomp::gameVersion) + '\n');
     }
     if (arg == "--clock") {
       if (++i >= args.size() || !parseClock(args[i], start)) return usage();
@@ -72,18 +76,28 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!replayFile.empty() && !recordFile.empty()) return usage();
+  if (replayFile && recordFile) return usage();
+  // Nothing the run writes replaces the game's own files or the script, and a recording that
+  // cannot be written is refused before a session is played for it.
+  const std::string script = scriptFile == "-" ? std::string() : scriptFile;
+  if (recordFile) {
+    if (const std::string refused = zomp::refusedOutput(*recordFile, script); !refused.empty()) {
+      std::cerr << "zomp-script: " << refused << '\n';
+      return 2;
+    }
+  }
   std::vector<Command> commands;
   try {
     std::string text;
-    if (!replayFile.empty() && scriptFile.empty()) {
+    if (replayFile && scriptFile.empty()) {
       // A replay alone: nothing to do after it.
     } else if (scriptFile.empty() || scriptFile == "-") {
       text = readScriptStream(fileno(stdin), "the standard input");
     } else {
       text = readScriptFile(scriptFile);
     }
-    commands = parseScript(text);
+    commands = parseScript(
+        text, [&](const std::string& file) { return zomp::refusedOwnFile(file, script); });
   } catch (const ScriptError& error) {
     std::cerr << "zomp-script: " << error.what() << '\n';
     return 2;
@@ -94,12 +108,12 @@ int main(int argc, char** argv) {
 
   std::optional<zomp::replay::Recording> recording;
   std::optional<zomp::replay::ReplayFolder> replayFolder;
-  if (!replayFile.empty()) {
+  if (replayFile) {
     // The script's files are named from where it was started, not the replay's folder.
     for (Command& c : commands) {
       if (!c.file.empty()) c.file = zomp::nameOf(std::filesystem::absolute(zomp::pathOf(c.file)));
     }
-    if (!zomp::replay::startReplay(replayFile, "zomp-script", recording, replayFolder)) return 2;
+    if (!zomp::replay::startReplay(*replayFile, "zomp-script", recording, replayFolder)) return 2;
     start = zomp::replay::clockAtEnd(*recording) * 10;
   }
 
@@ -109,24 +123,26 @@ int main(int argc, char** argv) {
   if (recording) {
     player.emplace(std::move(*recording), machine, zomp::replay::Player::Pace::fast);
     zomp::attachHost(*player);
-  } else if (!recordFile.empty()) {
+  } else if (recordFile) {
     recorder.emplace(machine);
     zomp::attachHost(*recorder);
   } else {
     zomp::attachHost(machine);
   }
-  // The session as recorded, however the program ended.
+  // The session as recorded, however the program ended; false when it could not be written.
   const auto keepRecording = [&] {
-    if (!recorder) return;
+    if (!recorder) return true;
     try {
-      recorder->writeSession(recordFile);
+      recorder->writeSession(*recordFile);
+      return true;
     } catch (const std::exception& error) {
       std::cerr << "zomp-script: " << error.what() << '\n';
+      return false;
     }
   };
   try {
     const int code = zomp::runProgram();
-    keepRecording();
+    const bool kept = keepRecording();
     if (const int signal = zomp::stopRequested()) {
       if (player && player->handedOver()) {
         std::cerr << "zomp-script: the replay matches its recording\n";
@@ -155,16 +171,16 @@ int main(int argc, char** argv) {
       std::cerr << " during the replay";
     }
     std::cerr << ", clock " << clockText(machine.clockMs) << '\n';
-    return code;
+    return code == 0 && !kept ? 2 : code;
   } catch (const zomp::replay::ReplayMismatch& error) {
     std::cerr << "zomp-script: the replay does not match its recording: " << error.what() << '\n';
     return 3;
   } catch (const ScriptFinished&) {
-    keepRecording();
+    const bool kept = keepRecording();
     if (player) std::cerr << "zomp-script: the replay matches its recording\n";
     std::cerr << "zomp-script: the script ended at clock " << clockText(machine.clockMs)
               << "; the program was stopped\n";
-    return 0;
+    return kept ? 0 : 2;
   } catch (const std::exception& error) {
     // A run stopped by a failing command keeps what it recorded: the recording is what a
     // bug report wants most.

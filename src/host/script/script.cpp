@@ -81,7 +81,7 @@ std::string readScriptStream(int fd, const std::string& name) {
   return std::move(*text);
 }
 
-std::vector<Command> parseScript(const std::string& text) {
+std::vector<Command> parseScript(const std::string& text, const FileRefusal& refuse) {
   std::vector<Command> commands;
   // Lines end at a line feed, the last one also at the text's end; a carriage return before
   // the line feed is no part of the line.
@@ -145,6 +145,9 @@ std::vector<Command> parseScript(const std::string& text) {
       expect(1);
       c.op = name == "shot" ? Op::shot : name == "dump" ? Op::dump : Op::state;
       c.file = w[1];
+      if (const std::string why = refuse ? refuse(c.file) : std::string(); !why.empty()) {
+        malformed(number, raw, why);
+      }
     } else if (name == "end") {
       expect(0);
       c.op = Op::end;

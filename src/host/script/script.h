@@ -3,6 +3,7 @@
 // with '#' are skipped.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ std::string readScriptStream(int fd, const std::string& name);
 // plain decimals: whole numbers for buttons, places and key codes, seconds with an optional
 // fraction ("wait 0.05"); hexadecimal, exponents, signs on seconds and the like are malformed.
 // "click B X Y" becomes press, wait, release, wait (clickHalfMilliseconds each).
-std::vector<Command> parseScript(const std::string& text);
+// `refuse`, when given, says why a file that shot, dump or state names may not be written
+// (empty when it may); a refused file makes its line malformed.
+using FileRefusal = std::function<std::string(const std::string& file)>;
+std::vector<Command> parseScript(const std::string& text, const FileRefusal& refuse = {});
 
 }  // namespace zomp::script

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 
 #include "frame/cp866.h"
+#include "frame/standard_output.h"
 #include "host/common/clock_text.h"
 #include "host/common/state_json.h"
 #include "host/script/screen_files.h"
@@ -90,13 +90,23 @@ void ScriptHost::run(const Command& c) {
       mouse.y = c.y;
       break;
     case Op::key: keys.insert(keys.end(), c.codes.begin(), c.codes.end()); break;
-    // The screen the program draws on: this machine's own, or that of a host around it.
-    case Op::shot: writeScreenPng(zomp::host().screen, c.file); break;
-    case Op::dump: writeScreenDump(zomp::host().screen, c.file); break;
-    case Op::state:
-      common::writeStateJson(c.file, common::clockText(clockMs), cursorVisible);
-      break;
+    case Op::shot:
+    case Op::dump:
+    case Op::state: write(c); break;
     case Op::end: throw ScriptFinished{};
+  }
+}
+
+void ScriptHost::write(const Command& c) {
+  try {
+    // The screen the program draws on: this machine's own, or that of a host around it.
+    if (c.op == Op::shot) writeScreenPng(zomp::host().screen, c.file);
+    if (c.op == Op::dump) writeScreenDump(zomp::host().screen, c.file);
+    if (c.op == Op::state) {
+      common::writeStateJson(c.file, common::clockText(clockMs), cursorVisible);
+    }
+  } catch (const std::runtime_error& error) {
+    throw ScriptError("script line " + std::to_string(c.line) + ": " + error.what());
   }
 }
 
@@ -119,7 +129,7 @@ void ScriptHost::setCursorVisible(bool visible) {
 
 void ScriptHost::writeConsoleLine(std::string_view text) {
   console.emplace_back(text);
-  if (echoConsole) std::cout << fromCp866(text) << '\n' << std::flush;
+  if (echoConsole) writeStandardOutput(fromCp866(text) + '\n');
 }
 
 void ScriptHost::readConsoleLine() {

@@ -126,6 +126,8 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
   void runTimetable();
   void runDueCommands();
   void run(const Command& command);
+  // shot, dump and state; a file that cannot be written stops the run naming the line.
+  void write(const Command& command);
 
   long long polls_ = 0;
   // The earliest moment at which a timetable entry or the script's next command is due.

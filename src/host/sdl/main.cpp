@@ -6,10 +6,14 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "frame/closed_pipe_signal.h"
 #include "frame/file_size_signal.h"
+#include "frame/output_target.h"
+#include "frame/standard_output.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/replay/kept_games.h"
@@ -51,27 +55,29 @@ int replay(zomp::sdl::SdlHost& machine, const std::string& file) {
   return player.wentAstray() ? 3 : code;
 }
 
-int play(zomp::sdl::SdlHost& machine, const std::string& recordFile) {
+// A session recorded in a file that cannot be written ends with code 2.
+int play(zomp::sdl::SdlHost& machine, const std::optional<std::string>& recordFile) {
   using namespace zomp::replay;
   Recorder recorder(machine);
-  if (recordFile.empty()) {
+  if (!recordFile) {
     recorder.onGameEnded([folder = std::filesystem::current_path()](
                              const Recording& game, bool lost) { keepGame(game, lost, folder); });
   }
   zomp::attachHost(recorder);
   const auto keep = [&] {
     recorder.finish();
-    if (recordFile.empty()) return;
+    if (!recordFile) return true;
     try {
-      recorder.writeSession(recordFile);
+      recorder.writeSession(*recordFile);
+      return true;
     } catch (const std::exception& error) {
       std::cerr << "zomp: the recording was not written: " << error.what() << '\n';
+      return false;
     }
   };
   try {
     const int code = zomp::runProgram();
-    keep();
-    return code;
+    return keep() || code != 0 ? code : 2;
   } catch (...) {
     keep();
     throw;
@@ -82,24 +88,33 @@ int play(zomp::sdl::SdlHost& machine, const std::string& recordFile) {
 
 int main(int argc, char** argv) {
   zomp::ignoreFileSizeSignal();
+  zomp::ignoreClosedPipeSignal();
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "zomp " << zomp::gameVersion << '\n';
-    return 0;
+    return zomp::printOnly("zomp", "zomp " + std::string(zomp::gameVersion) + '\n');
   }
-  std::string recordFile, replayFile;
+  std::optional<std::string> recordFile, replayFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--record" || arg == "--replay") && i + 1 < argc && replayFile.empty() &&
-        recordFile.empty()) {
+    if ((arg == "--record" || arg == "--replay") && i + 1 < argc && !replayFile && !recordFile) {
       (arg == "--record" ? recordFile : replayFile) = argv[++i];
     } else {
       return usage();
     }
   }
+  // Before the window opens: nobody plays a session for a recording that cannot be kept.
+  if (recordFile) {
+    if (const std::string refused = zomp::refusedOutput(*recordFile); !refused.empty()) {
+      std::cerr << "zomp: " << refused << '\n';
+      return 2;
+    }
+  }
   zomp::catchStopSignals();
   zomp::sdl::SdlHost machine;
   try {
-    return replayFile.empty() ? play(machine, recordFile) : replay(machine, replayFile);
+    return replayFile ? replay(machine, *replayFile) : play(machine, recordFile);
+  } catch (const zomp::StandardOutputLost& error) {
+    std::cerr << "zomp: " << error.what() << '\n';
+    return 2;
   } catch (const std::exception& error) {
     std::cerr << "zomp: " << error.what() << '\n';
     return 1;

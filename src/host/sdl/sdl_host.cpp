@@ -14,6 +14,7 @@
 #include "frame/file_names.h"
 #include "frame/palette.h"
 #include "frame/program_exit.h"
+#include "frame/standard_output.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/common/arrow_cursor.h"
@@ -547,7 +548,7 @@ void SdlHost::delay(int milliseconds) {
 }
 
 void SdlHost::writeConsoleLine(std::string_view text) {
-  std::cout << fromCp866(text) << '\n' << std::flush;
+  writeStandardOutput(fromCp866(text) + '\n');
   consoleLines_.emplace_back(text);
 }
 
