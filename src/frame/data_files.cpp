@@ -38,7 +38,7 @@ const std::array<std::string_view, 20> dataFileNames = allDataFileNames();
 bool allFilesFound = true;
 
 bool checkDataFiles() {
-  writeConsoleLine(toCp866("Сортировщик ZOMP :"));
+  writeConsoleLine(toCp866(gameBanner));
   ioCheck();
   std::vector<std::string_view> missing;
   for (const std::string_view name : checkedDataFiles) {

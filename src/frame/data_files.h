@@ -14,6 +14,9 @@ inline constexpr int highScoreFileEntry = 16;
 inline constexpr int firstWheelPoseEntry = 17;
 extern const std::array<std::string_view, 20> dataFileNames;
 
+// The first line of every start, before the file check (UTF-8).
+inline constexpr std::string_view gameBanner = "Сортировщик ZOMP :";
+
 extern bool allFilesFound;
 
 // Prints the banner, reports the missing files and waits for Enter if any is missing: one

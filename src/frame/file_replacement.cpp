@@ -1,8 +1,12 @@
 #include "frame/file_replacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <random>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "frame/file_names.h"
 #include "frame/platform.h"
@@ -13,11 +17,60 @@ namespace {
 
 using platform::EntryKind;
 
-// A file of that name that an interrupted save left behind is replaced by a fresh one; a
-// link or a hard-linked file of that name is never written through.
-int createTemporary(const std::string& name) {
-  if (platform::removeFile(name) != 0 && errno != ENOENT) return -1;
-  return platform::createNewFile(name);
+// A temporary file is named "<target>.zomp-" and six letters or digits, then ".tmp": a marker no
+// player gives a file of their own, so that only the game's leftovers are ever taken for such.
+constexpr std::string_view marker = ".zomp-", ending = ".tmp";
+constexpr std::size_t uniqueLength = 6;
+constexpr std::string_view letters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool isTemporaryOf(const std::string& entry, const std::string& leaf) {
+  const std::size_t head = leaf.size() + marker.size();
+  return entry.size() == head + uniqueLength + ending.size() &&
+         entry.compare(0, leaf.size(), leaf) == 0 &&
+         entry.compare(leaf.size(), marker.size(), marker) == 0 &&
+         entry.compare(head + uniqueLength, ending.size(), ending) == 0 &&
+         std::all_of(entry.begin() + static_cast<long>(head),
+                     entry.begin() + static_cast<long>(head + uniqueLength),
+                     [](char c) { return letters.find(c) != std::string_view::npos; });
+}
+
+// What writers of the target that were killed or lost their power left beside it; the files of
+// writers still at work are theirs and stay.
+void removeLeftoversOf(const std::string& target) {
+  const std::filesystem::path path = pathOf(target);
+  const std::string leaf = nameOf(path.filename());
+  const std::filesystem::path folder = path.parent_path();
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::filesystem::path name = entry->path().filename();
+    if (isTemporaryOf(nameOf(name), leaf)) platform::removeAbandonedFile(nameOf(folder / name));
+  }
+}
+
+// A fresh file of this writer's own, under a name that no other writer has.
+int createOwnTemporary(const std::string& target, std::string& name) {
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + std::string(marker);
+    for (std::size_t i = 0; i < uniqueLength; ++i) name += letters[pick(random)];
+    name += ending;
+    const int fd = platform::createOwnFile(name);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+int writeAll(int fd, std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const long n = platform::writeSome(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return platform::flushToDisk(fd) == 0 ? 0 : errno;
 }
 
 bool folderRefusesNewFiles(int error) {
@@ -33,21 +86,14 @@ ReplacementStart failed(ReplacementStart start, std::string where) {
   return start;
 }
 
-// "best.tmp" for "best.dta", or "best.dta.tmp", beside the target; never the target itself.
-std::string temporaryNameFor(const std::string& name, const std::string& target,
-                             TemporaryName naming) {
-  const std::filesystem::path folder = pathOf(target).parent_path();
-  const std::filesystem::path leaf = pathOf(name).filename();
-  std::string temporary =
-      nameOf(folder / (naming == TemporaryName::replaceExtension ? leaf.stem() : leaf));
-  temporary += ".tmp";
-  return temporary == target ? target + ".tmp" : temporary;
-}
-
 }  // namespace
 
+std::string temporaryInWords(const std::string& target) {
+  return target + std::string(marker) + std::string(uniqueLength, 'X') + std::string(ending);
+}
+
 ReplacementStart startReplacement(const std::string& file, const std::string& asked,
-                                  TemporaryName naming, bool mayRewriteInPlace) {
+                                  bool mayRewriteInPlace) {
   ReplacementStart start;
   start.target = followLinks(file);
   if (start.target.empty()) {
@@ -65,8 +111,8 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
     oldFile = openRegularFile(start.target, /*forWriting=*/true, start.kind);
     if (oldFile < 0) return failed(start, "opening " + asked);
   }
-  start.temporary = temporaryNameFor(asked, start.target, naming);
-  start.fd = createTemporary(start.temporary);
+  removeLeftoversOf(start.target);
+  start.fd = createOwnTemporary(start.target, start.temporary);
   if (start.fd < 0) {
     if (oldFile >= 0 && mayRewriteInPlace && folderRefusesNewFiles(errno)) {
       start.temporary.clear();
@@ -76,7 +122,7 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
     const int error = errno;
     if (oldFile >= 0) platform::closeFile(oldFile);
     errno = error;
-    return failed(start, "creating " + start.temporary);
+    return failed(start, "creating " + temporaryInWords(start.target));
   }
   if (oldFile >= 0) {
     platform::closeFile(oldFile);
@@ -84,10 +130,37 @@ ReplacementStart startReplacement(const std::string& file, const std::string& as
       const int error = errno;
       platform::removeFile(start.temporary);
       errno = error;
-      return failed(start, "creating " + start.temporary);
+      return failed(start, "creating " + temporaryInWords(start.target));
     }
   }
   return start;
+}
+
+ReplacementEnd finishReplacement(ReplacementStart& start, std::string_view bytes) {
+  const int fd = std::exchange(start.fd, -1);
+  if (start.temporary.empty()) {
+    const int error = rewriteInPlace(fd, bytes);
+    platform::closeFile(fd);
+    return {error, false};
+  }
+  if (const int error = writeAll(fd, bytes)) {
+    start.fd = fd;
+    abandonReplacement(start);
+    return {error, false};
+  }
+  if (const int error = platform::replaceOwnFile(fd, start.temporary, start.target)) {
+    abandonReplacement(start);
+    return {error, true};
+  }
+  start.temporary.clear();  // it is the target now
+  return {};
+}
+
+void abandonReplacement(ReplacementStart& start) {
+  if (!start.temporary.empty()) platform::removeFile(start.temporary);
+  start.temporary.clear();
+  if (start.fd >= 0) platform::closeFile(start.fd);
+  start.fd = -1;
 }
 
 int rewriteInPlace(int fd, std::string_view text) {

@@ -7,13 +7,18 @@
 #include <utility>
 
 #include "frame/file_names.h"
-#include "frame/file_rename.h"
 #include "frame/file_replacement.h"
 #include "frame/platform.h"
 #include "frame/regular_file.h"
 #include "frame/runtime_error.h"
 
 namespace zomp {
+
+struct TextFile::Replacement {
+  ReplacementStart start;
+  std::string text{};
+};
+
 namespace {
 
 struct IoStatus {
@@ -109,29 +114,19 @@ TextFile openForReplacing(std::string_view name) {
     recordIoFailure(code, where);
     return file;
   }
-  auto* replacement = new TextFile::Replacement{start.target, start.temporary};
-  file.replacement_.reset(replacement);
-  if (start.temporary.empty()) {
-    // In place: the old file stays as it is until the whole text is there, gathered in memory.
-    replacement->inPlace = start.fd;
-  } else {
-    file.handle_.reset(streamOf(start.fd, "wb", name));
-    if (!file.handle_) return file;
-  }
+  file.replacement_.reset(new TextFile::Replacement{std::move(start)});
   file.name_ = asked;
-  file.writing_ = true;
   return file;
 }
 
 void TextFile::Abandon::operator()(Replacement* replacement) const {
-  if (!replacement->temporary.empty()) platform::removeFile(replacement->temporary);
-  if (replacement->inPlace >= 0) platform::closeFile(replacement->inPlace);
+  abandonReplacement(replacement->start);
   delete replacement;
 }
 
 std::uint8_t readChar(TextFile& file) {
   if (failedBefore()) return endOfFileByte;
-  if (!file.handle_ || file.writing_) {
+  if (!file.handle_) {
     fail(diskReadError, "reading", file.name_);
     return endOfFileByte;
   }
@@ -146,7 +141,7 @@ std::uint8_t readChar(TextFile& file) {
 std::string readBytes(TextFile& file, std::size_t count) {
   std::string bytes;
   if (failedBefore()) return bytes;
-  if (!file.handle_ || file.writing_) {
+  if (!file.handle_) {
     fail(diskReadError, "reading", file.name_);
     return bytes;
   }
@@ -159,7 +154,7 @@ std::string readBytes(TextFile& file, std::size_t count) {
 std::string readLine(TextFile& file) {
   std::string line;
   if (failedBefore()) return line;
-  if (!file.handle_ || file.writing_) {
+  if (!file.handle_) {
     fail(diskReadError, "reading", file.name_);
     return line;
   }
@@ -186,17 +181,11 @@ std::string readLine(TextFile& file) {
 
 void writeString(TextFile& file, std::string_view text) {
   if (failedBefore()) return;
-  if (!file.isOpen() || !file.writing_) {
+  if (!file.gathers()) {
     fail(diskWriteError, "writing", file.name_);
     return;
   }
-  if (file.gathers()) {
-    file.replacement_->text.append(text);
-    return;
-  }
-  if (std::fwrite(text.data(), 1, text.size(), file.handle_.get()) != text.size()) {
-    fail(errorNumberFor(errno, true), "writing", file.name_);
-  }
+  file.replacement_->text.append(text);
 }
 
 void endLine(TextFile& file) {
@@ -211,24 +200,17 @@ void closeFile(TextFile& file) {
   // A replacement that fails on the way erases its temporary file, or leaves the old file
   // untouched, when this ends.
   const auto replacement = std::move(file.replacement_);
-  if (replacement && replacement->inPlace >= 0) {
+  if (replacement) {
     if (failedBefore()) return;
-    const int error = rewriteInPlace(replacement->inPlace, replacement->text);
-    if (error != 0) fail(errorNumberFor(error, true), "closing", file.name_);
+    ReplacementStart& start = replacement->start;
+    const ReplacementEnd end = finishReplacement(start, replacement->text);
+    if (end.error == 0) return;
+    fail(errorNumberFor(end.error, true),
+         end.renaming ? "renaming " + temporaryInWords(start.target) + " to" : "closing",
+         end.renaming ? start.target : file.name_);
     return;
   }
-  std::FILE* handle = file.handle_.release();
-  bool written = std::fflush(handle) == 0;
-  // A replacement's bytes reach the disk before it takes the old file's place.
-  if (written && replacement) written = platform::flushToDisk(::fileno(handle)) == 0;
-  const int writeError = errno;
-  const bool closed = std::fclose(handle) == 0;
-  if ((!written || !closed) && file.writing_) {
-    fail(errorNumberFor(written ? errno : writeError, true), "closing", file.name_);
-  }
-  if (!replacement || failedBefore()) return;
-  renameFile(replacement->temporary, replacement->target);
-  if (!failedBefore()) replacement->temporary.clear();  // it is the file now
+  std::fclose(file.handle_.release());  // read to its end or not, nothing is lost
 }
 
 void ioCheck() {

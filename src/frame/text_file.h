@@ -24,25 +24,19 @@ class TextFile {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  // A file being written anew: the text goes to `temporary`, which takes `target`'s place at
-  // closeFile. When the target is rewritten in place instead (`temporary` empty), the text
-  // gathers in memory (`text`) and goes over the old file, open at `inPlace`, at closeFile. A
-  // replacement that does not get there erases its temporary file, or leaves the old file
-  // untouched.
-  struct Replacement {
-    std::string target, temporary;
-    int inPlace = -1;
-    std::string text{};
-  };
+  // A file being written anew: the text gathers in memory (`text`), and closeFile puts it in the
+  // target's place through the temporary file, or over the old file in place (see
+  // file_replacement.h). A replacement that does not get there erases its temporary file, or
+  // leaves the old file untouched.
+  struct Replacement;
   struct Abandon {
     void operator()(Replacement* replacement) const;
   };
-  bool gathers() const { return replacement_ && replacement_->inPlace >= 0; }
+  bool gathers() const { return replacement_ != nullptr; }
 
-  std::unique_ptr<Replacement, Abandon> replacement_;  // ends after handle_
-  std::unique_ptr<std::FILE, Closer> handle_;
+  std::unique_ptr<Replacement, Abandon> replacement_;  // a file written anew
+  std::unique_ptr<std::FILE, Closer> handle_;          // a file read
   std::string name_;
-  bool writing_ = false;
 
   friend TextFile openForReading(std::string_view name);
   friend TextFile openForReplacing(std::string_view name);

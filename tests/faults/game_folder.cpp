@@ -8,8 +8,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+
+#include "support/file_bytes.h"
 
 namespace zomp::faults {
 namespace fs = std::filesystem;
@@ -63,6 +66,39 @@ GameFolder::GameFolder() {
   own_.insert("run.script");
 }
 
+RunOptions GameFolder::failingCall(const std::string& script, const std::string& syscall,
+                                   const std::string& marker, const std::string& error,
+                                   RunOptions options) const {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::directory_iterator(path())) {
+    if (entry.is_regular_file() && !entry.is_symlink()) {
+      files[entry.path()] = testing::fileBytes(entry.path());
+    }
+  }
+  RunOptions measuring = options;
+  measuring.strace = {"-f", "-qq", "-y", "-e", "trace=" + syscall};
+  const RunEnd measured = run(script, measuring);
+  int calls = 0, at = 0;
+  std::istringstream lines(measured.err);
+  for (std::string line; at == 0 && std::getline(lines, line);) {
+    if (line.find(syscall + "(") == std::string::npos) continue;
+    ++calls;
+    if (line.find(marker) != std::string::npos) at = calls;
+  }
+  if (at == 0)
+    throw std::runtime_error("no " + syscall + " call with " + marker + ":\n" + measured.err);
+  std::vector<fs::path> made;
+  for (const auto& entry : fs::directory_iterator(path())) {
+    if (!files.count(entry.path())) made.push_back(entry.path());
+  }
+  for (const fs::path& entry : made) fs::remove_all(entry);
+  for (const auto& [file, bytes] : files) writeBytes(file, bytes);
+  options.strace = {"-f", "-qq",
+                    "-o", "/dev/null",
+                    "-e", "inject=" + syscall + ":error=" + error + ":when=" + std::to_string(at)};
+  return options;
+}
+
 std::set<std::string> GameFolder::leftovers(const fs::path& folder) const {
   std::set<std::string> names;
   std::error_code error;
@@ -74,13 +110,13 @@ std::set<std::string> GameFolder::leftovers(const fs::path& folder) const {
 }
 
 RunEnd GameFolder::run(const std::string& script, const RunOptions& options) const {
-  writeBytes("run.script", script);
+  writeBytes(path() / "run.script", script);
   const bool dropRoot = options.ordinaryUser && ::geteuid() == 0;
   if (dropRoot) {
-    for (const auto& entry : fs::recursive_directory_iterator(".")) {
+    for (const auto& entry : fs::recursive_directory_iterator(path())) {
       if (::lchown(entry.path().c_str(), nobody, nobody) != 0) throw std::runtime_error("chown");
     }
-    if (::chown(".", nobody, nobody) != 0) throw std::runtime_error("chown");
+    if (::chown(path().c_str(), nobody, nobody) != 0) throw std::runtime_error("chown");
   }
   std::vector<std::string> command;
   if (dropRoot) {
@@ -99,10 +135,14 @@ RunEnd GameFolder::run(const std::string& script, const RunOptions& options) con
   const pid_t child = ::fork();
   if (child == 0) {
     ::setpgid(0, 0);  // one group: a kill ends strace and the game together
+    if (::chdir(path().c_str()) != 0) ::_exit(126);
     ::dup2(errPipe[1], 2);
     const int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, 0);
-    ::dup2(null, 1);
+    ::dup2(options.standardOutput.empty()
+               ? null
+               : ::open(options.standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+           1);
     if (!options.strace.empty()) {
       // The leak checker of a sanitizer build cannot work under a tracer.
       const char* given = std::getenv("ASAN_OPTIONS");

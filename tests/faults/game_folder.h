@@ -28,7 +28,8 @@ struct RunOptions {
   std::vector<std::string> strace;          // strace's arguments; empty: no strace
   std::chrono::microseconds killAfter{-1};  // SIGKILL to the run after this long; -1: never
   std::string killFrom;  // counted from the first line on standard error holding this text
-  std::vector<std::string> arguments;  // before the script's name, e.g. {"--record", "FILE"}
+  std::vector<std::string> arguments;    // before the script's name, e.g. {"--record", "FILE"}
+  std::filesystem::path standardOutput;  // the file it goes to; empty: nowhere
 };
 
 struct RunEnd {
@@ -45,8 +46,16 @@ class GameFolder {
 
   const std::filesystem::path& path() const { return dir_.path(); }
   // Runs the scripted machine in the folder on the script; a run that outlasts a minute is
-  // killed, so a game that hangs fails its test instead of blocking the test run.
+  // killed, so a game that hangs fails its test instead of blocking the test run. Runs of
+  // several folders may go on at once, from threads of their own.
   RunEnd run(const std::string& script, const RunOptions& options = {}) const;
+  // Options for a run of `script` in which strace fails, with `error`, the first call of
+  // `syscall` whose line in strace's report holds `marker` (descriptors shown as their paths):
+  // found by a first run of the same script, after which the folder is put back as it was. So
+  // a call on a temporary file, whose name differs from run to run, is failed all the same.
+  RunOptions failingCall(const std::string& script, const std::string& syscall,
+                         const std::string& marker, const std::string& error,
+                         RunOptions options = {}) const;
   // Entries of the folder other than the game's own files and the table: what a save left.
   std::set<std::string> leftovers(const std::filesystem::path& folder = ".") const;
 

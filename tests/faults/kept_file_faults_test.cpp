@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "faults/game_folder.h"
 #include "faults/save_summary.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 
 namespace zomp::faults {
 namespace {
@@ -21,6 +23,8 @@ using testing::fileBytes;
 // The title for a second: no game, so no table is saved, and every write is the recording's.
 const std::string titleOnly = "wait 1\n";
 const std::string oldRecording = "an old recording, whatever it holds";
+// Something planted at a name of the kind the recording's temporary file has.
+const std::string planted = testing::plantedTemporary("out.zrp");
 
 RunOptions recording(RunOptions options = {}) {
   options.arguments = {"--record", "out.zrp"};
@@ -41,37 +45,46 @@ RunOptions failing(const GameFolder& game, const std::string& injection, const s
 TEST(KeptFileFaults, AFailedWriteKeepsTheOldRecordingAndSaysWhy) {
   struct Fault {
     const char* what;
-    std::string injection;  // for strace; empty: the file-size limit instead
-    std::string file;       // the injection only on calls on this file of the folder
+    std::function<RunOptions(const GameFolder&)> options;
     std::string message;
   };
-  std::vector<Fault> faults = {
-      {"a file-size limit", "", "",
-       "zomp-script: cannot write out.zrp: writing out.zrp.tmp: File too large"}};
+  std::vector<Fault> faults = {{"a file-size limit",
+                                [](const GameFolder&) {
+                                  RunOptions options = recording();
+                                  options.fileSizeLimit = 40;
+                                  return options;
+                                },
+                                "zomp-script: cannot write out.zrp: writing "
+                                "out.zrp.zomp-XXXXXX.tmp: File too large"}};
+  // A call on the temporary file, whose name differs from run to run, is found by its kind.
+  const auto onTemporary = [](std::string syscall, std::string marker, std::string error) {
+    return [=](const GameFolder& game) {
+      return game.failingCall(titleOnly, syscall, marker, error, recording());
+    };
+  };
   if (haveStrace()) {
     faults.insert(
         faults.end(),
-        {{"the temporary file cannot be made: disk full", "openat:error=ENOSPC", "out.zrp.tmp",
-          "zomp-script: cannot write out.zrp: creating out.zrp.tmp: No space left on device"},
-         {"the disk fills during the write", "write:error=ENOSPC", "out.zrp.tmp",
-          "zomp-script: cannot write out.zrp: writing out.zrp.tmp: No space left on device"},
-         {"the bytes cannot reach the disk", "fsync:error=EIO", "",
-          "zomp-script: cannot write out.zrp: writing out.zrp.tmp: Input/output error"},
-         {"the new recording cannot take the old one's name", "rename:error=EROFS", "",
-          "zomp-script: cannot write out.zrp: renaming out.zrp.tmp to out.zrp: Read-only file "
-          "system"}});
+        {{"the temporary file cannot be made: disk full", onTemporary("openat", "O_EXCL", "ENOSPC"),
+          "zomp-script: cannot write out.zrp: creating out.zrp.zomp-XXXXXX.tmp: No space left on "
+          "device"},
+         {"the disk fills during the write", onTemporary("write", ".zomp-", "ENOSPC"),
+          "zomp-script: cannot write out.zrp: writing out.zrp.zomp-XXXXXX.tmp: No space left on "
+          "device"},
+         {"the bytes cannot reach the disk",
+          [](const GameFolder& game) { return failing(game, "fsync:error=EIO", ""); },
+          "zomp-script: cannot write out.zrp: writing out.zrp.zomp-XXXXXX.tmp: Input/output "
+          "error"},
+         {"the new recording cannot take the old one's name",
+          [](const GameFolder& game) { return failing(game, "rename:error=EROFS", ""); },
+          "zomp-script: cannot write out.zrp: renaming out.zrp.zomp-XXXXXX.tmp to out.zrp: "
+          "Read-only file system"}});
   }
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
     GameFolder game;
     writeBytes("out.zrp", oldRecording);
-    RunOptions options;
-    if (fault.injection.empty()) {
-      options = recording();
-      options.fileSizeLimit = 40;
-    } else {
-      options = failing(game, fault.injection, fault.file);
-    }
+    const RunOptions options = fault.options(game);
     countFault();
     const RunEnd end = game.run(titleOnly, options);
     EXPECT_EQ(end.signal, 0);
@@ -91,21 +104,21 @@ TEST(KeptFileFaults, PlantedLinksAndPipesNeitherRedirectNorHoldUpARecording) {
     std::set<std::string> left;
   };
   const Case cases[] = {
-      {"a symbolic link at the temporary's name",
-       [] { fs::create_symlink("outside/victim", "out.zrp.tmp"); },
+      {"a symbolic link at a temporary's name",
+       [] { fs::create_symlink("outside/victim", planted); },
        true,
        "",
-       {"out.zrp", "outside"}},
-      {"a hard link at the temporary's name",
-       [] { fs::create_hard_link("outside/victim", "out.zrp.tmp"); },
+       {"out.zrp", "outside", planted}},
+      {"a hard link at a temporary's name",
+       [] { fs::create_hard_link("outside/victim", planted); },
        true,
        "",
-       {"out.zrp", "outside"}},
-      {"a named pipe at the temporary's name",
-       [] { ::mkfifo("out.zrp.tmp", 0600); },
+       {"out.zrp", "outside", planted}},
+      {"a named pipe at a temporary's name",
+       [] { ::mkfifo(planted.c_str(), 0600); },
        true,
        "",
-       {"out.zrp", "outside"}},
+       {"out.zrp", "outside", planted}},
       {"a named pipe at the recording's name",
        [] { ::mkfifo("out.zrp", 0600); },
        true,

@@ -13,6 +13,7 @@
 #include "faults/game_folder.h"
 #include "faults/save_summary.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 
 namespace zomp::faults {
 namespace {
@@ -63,17 +64,18 @@ TEST(SaveFaults, AFailedWriteStopsWithItsErrorAndKeepsTheOldTable) {
     GTEST_SKIP() << "strace is missing (scripts/install-deps test) or may not trace here";
   // One failing call at each step of the save; the load's calls are left alone.
   const Fault injected[] = {
-      {"the temporary file cannot be made: disk full", failing("openat:error=ENOSPC", "best.tmp"),
-       101, "Runtime error 101 at creating best.tmp: disk write error\n"},
+      {"the temporary file cannot be made: disk full",
+       game.failingCall(savesNew, "openat", "O_EXCL", "ENOSPC"), 101,
+       "Runtime error 101 at creating best.dta.zomp-XXXXXX.tmp: disk write error\n"},
       {"the table refuses the check for writing (its second open, after the load)",
        failing("openat:error=EACCES:when=2", "best.dta"), 5,
        "Runtime error 005 at opening best.dta: access denied\n"},
       {"the bytes cannot reach the disk", failing("fsync:error=EIO"), 101,
        "Runtime error 101 at closing best.dta: disk write error\n"},
       {"the new table cannot take the old one's name", failing("rename:error=EIO"), 101,
-       "Runtime error 101 at renaming best.tmp to best.dta: disk write error\n"},
+       "Runtime error 101 at renaming best.dta.zomp-XXXXXX.tmp to best.dta: disk write error\n"},
       {"the disk turned read-only", failing("rename:error=EROFS"), 5,
-       "Runtime error 005 at renaming best.tmp to best.dta: access denied\n"},
+       "Runtime error 005 at renaming best.dta.zomp-XXXXXX.tmp to best.dta: access denied\n"},
   };
   for (const auto& fault : injected) expectStoppedWithOldTable(game, fault);
 }
@@ -126,10 +128,10 @@ TEST(SaveFaults, ALinkStaysAndALeftoverTemporaryGoes) {
     EXPECT_EQ(game.leftovers("tables"), std::set<std::string>{"mine.dta"});
   }
   {
-    SCOPED_TRACE("a save that was killed left best.tmp");
+    SCOPED_TRACE("a save that was killed left its temporary file");
     GameFolder game;
     writeBytes("best.dta", oldTable);
-    writeBytes("best.tmp", "A\r\n9\r\nB\r");
+    writeBytes(testing::plantedTemporary("best.dta"), "A\r\n9\r\nB\r");
     countFault();
     const RunEnd end = game.run(savesNew);
     EXPECT_EQ(end.exitCode, 0) << end.err;

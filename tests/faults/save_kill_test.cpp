@@ -1,7 +1,7 @@
 // The game killed (SIGKILL, as by kill -9) at random moments of its save. The save's system
 // calls are slowed down by strace so that the moments fall across all its steps. After every
-// kill best.dta holds the old table or the new one, never a torn one, at most the temporary
-// file is left beside it, and the next save leaves nothing behind.
+// kill best.dta holds the old table or the new one, never a torn one, at most the killed
+// save's temporary file is left beside it, and the next save removes it and leaves nothing.
 //   ZOMP_SAVE_ROUNDS  rounds to run (a few by default; `make soak-saves` runs 200)
 //   ZOMP_SAVE_SEED    the seed of the kill moments (printed at the start)
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "faults/game_folder.h"
 #include "faults/save_summary.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 
 namespace zomp::faults {
 namespace {
@@ -30,14 +31,19 @@ int fromEnvironment(const char* name, int otherwise) {
   return value && *value ? std::atoi(value) : otherwise;
 }
 
-// strace slows every call of the save on best.dta and best.tmp by 2 ms and reports each call
-// with the time it began.
+// strace slows every call of the kinds a save makes by 2 ms (the temporary file's name differs
+// from run to run, so the calls are picked by kind) and reports each with the time it began.
 constexpr int delay = 2000;
 RunOptions slowSave() {
+  const std::string calls = "openat,flock,fchown,fchmod,write,fsync,rename,close,unlink";
   RunOptions options;
-  options.strace = {
-      "-f", "-qq",      "-ttt", "-e",      "inject=all:delay_enter=" + std::to_string(delay),
-      "-P", "best.dta", "-P",   "best.tmp"};
+  options.strace = {"-f",
+                    "-qq",
+                    "-ttt",
+                    "-e",
+                    "trace=" + calls,
+                    "-e",
+                    "inject=" + calls + ":delay_enter=" + std::to_string(delay)};
   return options;
 }
 
@@ -81,7 +87,6 @@ TEST(SaveKill, AKilledSaveLeavesTheOldTableOrTheNewOneAndTheNextSaveCleansUp) {
   // check to a little after its rename.
   GameFolder game;
   writeBytes("best.dta", tableWithLast("Start"));
-  writeBytes("best.tmp", "left over");  // so that strace knows the file's calls from the start
   const RunEnd measured = game.run(quitScript("Start"), slowSave());
   ASSERT_EQ(measured.exitCode, 0) << measured.err;
   const microseconds length = saveLength(measured.err) + microseconds(2 * delay);
@@ -108,9 +113,10 @@ TEST(SaveKill, AKilledSaveLeavesTheOldTableOrTheNewOneAndTheNextSaveCleansUp) {
     const bool isOld = table == before, isNew = table == after;
     keptOld += isOld;
     gotNew += isNew;
-    temporaryLeft += left.count("best.tmp") > 0;
+    const auto temporaries = testing::temporariesIn(".");
+    temporaryLeft += !temporaries.empty();
     const bool whole = isOld || isNew;
-    const bool tidy = left.empty() || left == std::set<std::string>{"best.tmp"};
+    const bool tidy = left.empty() || (left.size() == 1 && left == temporaries);
     EXPECT_TRUE(whole) << "a torn table after a kill at " << killed.killAfter.count() << " us:\n"
                        << table << "\nexit " << end.exitCode;
     EXPECT_TRUE(tidy) << "left beside the table: " << *left.begin();

@@ -13,6 +13,7 @@
 #include "frame/kept_file.h"
 #include "frame/whole_file.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
@@ -43,22 +44,28 @@ TEST(KeptFile, ReplacesTheFileWholeAndKeepsItsMode) {
   EXPECT_EQ(entries(), (std::set<std::string>{"game.zrp"}));
 }
 
-// Whatever stands at the temporary's name is taken away and a fresh file made: a symbolic link
-// to a file elsewhere, a hard link to one, a leftover of a killed write, a named pipe.
+// Nothing planted at a temporary's name is written through, and only a leftover of a killed
+// write is taken away: a symbolic link to a file elsewhere, a hard link to one, a named pipe or
+// a folder stay as they are.
 TEST(KeptFile, WhatStandsAtTheTemporarysNameIsNeverWrittenThrough) {
+  const std::string planted = testing::plantedTemporary("game.zrp");
   struct Case {
     const char* what;
-    void (*plant)();
+    void (*plant)(const std::string& name);
+    bool removed;
   };
   const Case cases[] = {
       {"a symbolic link to a file outside",
-       [] { fs::create_symlink("../outside/victim", "game.zrp.tmp"); }},
+       [](const std::string& name) { fs::create_symlink("../outside/victim", name); }, false},
       {"a symbolic link to a file that does not exist yet",
-       [] { fs::create_symlink("../outside/new", "game.zrp.tmp"); }},
+       [](const std::string& name) { fs::create_symlink("../outside/new", name); }, false},
       {"a hard link to a file outside",
-       [] { fs::create_hard_link("../outside/victim", "game.zrp.tmp"); }},
-      {"a leftover of a killed write", [] { put("game.zrp.tmp", "half a recor"); }},
-      {"a named pipe", [] { ASSERT_EQ(::mkfifo("game.zrp.tmp", 0600), 0); }},
+       [](const std::string& name) { fs::create_hard_link("../outside/victim", name); }, false},
+      {"a leftover of a killed write", [](const std::string& name) { put(name, "half a recor"); },
+       true},
+      {"a named pipe", [](const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); },
+       false},
+      {"a folder", [](const std::string& name) { fs::create_directory(name); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,10 +75,12 @@ TEST(KeptFile, WhatStandsAtTheTemporarysNameIsNeverWrittenThrough) {
     fs::create_directory("game");
     fs::current_path("game");
     put("game.zrp", "old");
-    c.plant();
+    c.plant(planted);
     EXPECT_EQ(writeKeptFile("game.zrp", "new"), "");
     EXPECT_EQ(fileBytes("game.zrp"), "new");
-    EXPECT_EQ(entries(), (std::set<std::string>{"game.zrp"}));
+    std::set<std::string> left{"game.zrp"};
+    if (!c.removed) left.insert(planted);
+    EXPECT_EQ(entries(), left);
     EXPECT_EQ(fileBytes("../outside/victim"), "victim");
     EXPECT_EQ(entries("../outside"), (std::set<std::string>{"victim"}));
     fs::current_path(dir.path());

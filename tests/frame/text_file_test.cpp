@@ -18,6 +18,7 @@
 #include "frame/runtime_error.h"
 #include "support/exit_code.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
@@ -199,7 +200,7 @@ TEST(TextFile, FailedOperationStopsWithItsRuntimeError) {
       {"a directory opened for writing", [] { openForReplacing("folder.dta"); }, 5,
        "Runtime error 005 at opening folder.dta: access denied\n"},
       {"a file in a directory that does not exist", [] { openForReplacing("nowhere/best.dta"); }, 3,
-       "Runtime error 003 at creating nowhere/best.tmp: path not found\n"},
+       "Runtime error 003 at creating nowhere/best.dta.zomp-XXXXXX.tmp: path not found\n"},
       {"reading from a directory that does not exist", [] { openForReading("nowhere/best.dta"); },
        3, "Runtime error 003 at opening nowhere/best.dta: path not found\n"},
       {"a missing file in a directory that exists", [] { openForReading("folder.dta/best.dta"); },
@@ -269,7 +270,7 @@ TEST(TextFileReplacement, TheOldFileStaysUntilTheNewOneIsWholeAndKeepsItsMode) {
   writeFile("BEST.DTA", "old");
   fs::permissions("BEST.DTA",
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  writeFile("best.tmp", "left by a save that was killed");
+  writeFile(testing::plantedTemporary("BEST.DTA"), "left by a save that was killed");
   ASSERT_EQ(exitCodeOf([] {
               TextFile file = openForReplacing("best.dta");  // the file, whatever its case
               ioCheck();
@@ -312,11 +313,13 @@ TEST(TextFileReplacement, ALeftoverTemporaryThatIsALinkIsNeverWrittenThrough) {
   testing::TempDir dir;
   writeFile("best.dta", "old");
   writeFile("other.txt", "someone else's file");
-  fs::create_symlink("other.txt", "best.tmp");
+  const std::string link = testing::plantedTemporary("best.dta");
+  fs::create_symlink("other.txt", link);
   ASSERT_EQ(exitCodeOf([] { replaceWith("best.dta", "new table"); }), noExit);
   EXPECT_EQ(fileBytes("best.dta"), "new table");
   EXPECT_EQ(fileBytes("other.txt"), "someone else's file");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"best.dta", "other.txt"}));
+  // Not a file of the game's: it stays as it is.
+  EXPECT_EQ(entries(), (std::vector<std::string>{"best.dta", link, "other.txt"}));
 }
 
 TEST(TextFileReplacement, AFailureOnTheWayLeavesTheOldFileAndErasesTheTemporary) {
@@ -359,12 +362,6 @@ TEST(TextFileReplacement, AFailureOnTheWayLeavesTheOldFileAndErasesTheTemporary)
          replaceWith("best.dta", "new");
        },
        5, "Runtime error 005 at opening best.dta: access denied\n"},
-      {"a directory in the temporary file's place",
-       [] {
-         fs::create_directory("best.tmp");
-         replaceWith("best.dta", "new");
-       },
-       5, "Runtime error 005 at creating best.tmp: access denied\n"},
       {"a loop of links",
        [] {
          fs::remove("best.dta");
@@ -389,8 +386,7 @@ TEST(TextFileReplacement, AFailureOnTheWayLeavesTheOldFileAndErasesTheTemporary)
     if (fs::is_regular_file("best.dta", error)) {
       EXPECT_EQ(fileBytes("best.dta"), "old");
     }
-    EXPECT_FALSE(fs::is_regular_file("best.tmp", error));
-    EXPECT_EQ(entries().size(), before.size() + fs::is_directory("best.tmp", error));
+    EXPECT_EQ(entries(), before);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "plain_pictures.h"
 #include "reader_error.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -109,14 +110,16 @@ TEST_F(RecordingFiles, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
   for (const bool hard : {false, true}) {
     SCOPED_TRACE(hard ? "a hard link" : "a symbolic link");
     fs::remove("games/out.zrp");
+    const std::string planted = zomp::testing::plantedTemporary("games/out.zrp");
+    fs::remove(planted);
     if (hard) {
-      fs::create_hard_link("outside/victim", "games/out.zrp.tmp");
+      fs::create_hard_link("outside/victim", planted);
     } else {
-      fs::create_symlink("../outside/victim", "games/out.zrp.tmp");
+      fs::create_symlink("../outside/victim", planted);
     }
     record(shortGame, "games/out.zrp");
     EXPECT_EQ(fileBytes("outside/victim"), "victim");
-    EXPECT_FALSE(fs::exists(fs::symlink_status("games/out.zrp.tmp")));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(planted)));  // not the game's: left as it is
     EXPECT_EQ(readRecording("games/out.zrp").footer.end, End::asked);
   }
 }
@@ -127,8 +130,10 @@ TEST_F(RecordingFiles, AKeptGameNeverWritesThroughALinkAtItsTemporarysName) {
   fs::create_directory("outside");
   std::ofstream("outside/victim") << "victim";
   fs::create_directory("games");
-  fs::create_symlink("../outside/victim", "games/last-game.zrp.tmp");
-  fs::create_hard_link("outside/victim", "games/best-game.zrp.tmp");
+  const std::string lastLink = zomp::testing::plantedTemporary("games/last-game.zrp");
+  const std::string bestLink = zomp::testing::plantedTemporary("games/best-game.zrp");
+  fs::create_symlink("../outside/victim", lastLink);
+  fs::create_hard_link("outside/victim", bestLink);
   Recording scored = game;
   scored.footer.score = 4;
   keepGame(scored, false, dir.path() / "games");
@@ -139,7 +144,9 @@ TEST_F(RecordingFiles, AKeptGameNeverWritesThroughALinkAtItsTemporarysName) {
   for (const auto& entry : fs::directory_iterator("games")) {
     left.insert(entry.path().filename().string());
   }
-  EXPECT_EQ(left, (std::set<std::string>{"best-game.zrp", "last-game.zrp"}));
+  EXPECT_EQ(left, (std::set<std::string>{"best-game.zrp", "last-game.zrp",
+                                         fs::path(lastLink).filename().string(),
+                                         fs::path(bestLink).filename().string()}));
 }
 
 TEST_F(RecordingFiles, NothingLargerThanASessionMakesIsRead) {

@@ -27,6 +27,7 @@
 #include "plain_pictures.h"
 #include "program/startup.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -461,7 +462,7 @@ TEST_F(ReplayRun, TheLastGameIsAlwaysKeptAndTheBestOnlyWhenItScoresHigher) {
   ASSERT_EQ(::mkfifo((dir.path() / bestGameFile).c_str(), 0600), 0);
   keep(2, false);
   EXPECT_EQ(scoreIn(bestGameFile), 2);
-  EXPECT_FALSE(fs::exists(dir.path() / "last-game.zrp.tmp"));
+  EXPECT_EQ(zomp::testing::temporariesIn(dir.path()), std::set<std::string>{});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "frame/program_exit.h"
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
@@ -269,7 +270,7 @@ TEST(SaveHighScores, LoadingTheSavedFileGivesTheTableBack) {
 TEST(SaveHighScores, ReplacesTheOldFileUnderItsOwnNameAndLeavesNothingElse) {
   testing::TempDir dir;
   writeText("BEST.DTA", "Old\r\n1\r\n");
-  writeText("best.tmp", "half a table, left by a save that was killed");
+  writeText(testing::plantedTemporary("BEST.DTA"), "half a table, left by a save that was killed");
   saveHighScores(sampleTable());
   EXPECT_EQ(entries(), (std::set<std::string>{"BEST.DTA"}));
   HighScoreTable loaded;
@@ -331,7 +332,7 @@ TEST(SaveHighScores, PermissionsHoldAsForARewriteInPlace) {
       {"a write-protected table in a read-only folder", true, readOnly, folderReadOnly, 5,
        "Runtime error 005 at opening best.dta: access denied\n", false},
       {"no table in a read-only folder", false, readWrite, folderReadOnly, 5,
-       "Runtime error 005 at creating best.tmp: access denied\n", false},
+       "Runtime error 005 at creating best.dta.zomp-XXXXXX.tmp: access denied\n", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

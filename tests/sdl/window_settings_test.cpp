@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/planted_temporary.h"
 #include "support/temp_dir.h"
 
 namespace zomp::sdl {
@@ -40,7 +41,7 @@ class SettingsFile : public ::testing::Test {
 
   testing::TempDir folder;
   fs::path file = folder.path() / "zomp" / "window.conf";
-  fs::path temporary = file.string() + ".tmp";
+  fs::path temporary = testing::plantedTemporary(file.string());
 };
 
 // Loads on another thread: a read that waits for a pipe's other end fails the test instead of
@@ -179,18 +180,21 @@ TEST_F(SettingsFile, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
   EXPECT_NE(text.find("fullscreen=yes\n"), std::string::npos) << text;
   EXPECT_EQ(testing::fileBytes(victim), "the player's own file\n");
   EXPECT_FALSE(fs::is_symlink(file));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  EXPECT_TRUE(fs::is_symlink(temporary));  // not the game's: left as it is
 }
 
 TEST_F(SettingsFile, ALeftoverTemporaryIsReplacedAndAFileHardLinkedToItIsLeftAlone) {
   write("fullscreen=no\n");
   const fs::path other = folder.path() / "other";
   std::ofstream(other, std::ios::binary) << "another file\n";
-  fs::create_hard_link(other, temporary);  // as a leftover that shares its data
+  fs::create_hard_link(other, temporary);  // not the game's: a file of two names
+  const fs::path leftover = file.string() + ".zomp-K1ll3d.tmp";
+  std::ofstream(leftover, std::ios::binary) << "fullscreen=n";
   const std::string text = savedText({true, ScaleMode::crisp, std::nullopt});
   EXPECT_NE(text.find("fullscreen=yes\n"), std::string::npos) << text;
   EXPECT_EQ(testing::fileBytes(other), "another file\n");
-  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_EQ(testing::fileBytes(temporary), "another file\n");
+  EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST_F(SettingsFile, ThroughALinkAtItsNameTheLinksTargetIsWrittenAndTheLinkStays) {

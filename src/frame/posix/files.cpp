@@ -1,6 +1,7 @@
 // The file calls of the platform layer on POSIX systems (Linux, and the browser's emscripten).
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,47 @@ int createNewFile(const std::string& name) {
   return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
+// The lock is taken at once after the making; a sweeper that came between took the file away,
+// which its count of names shows.
+int createOwnFile(const std::string& name) {
+  const int fd = createNewFile(name);
+  if (fd < 0) return -1;
+  struct stat made {};
+  // A file system without locks leaves the file unmarked: no sweeper can take it then either.
+  const bool locked = ::flock(fd, LOCK_EX) == 0;
+  if (locked && (::fstat(fd, &made) != 0 || made.st_nlink == 0)) {
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+  }
+  return fd;
+}
+
+// The name must still be the file that was locked: a writer that finished in the meantime
+// has renamed it, and the name may since hold another writer's new file.
+int removeAbandonedFile(const std::string& name) {
+  struct stat entry {};
+  if (::lstat(name.c_str(), &entry) != 0) return -1;
+  if (!S_ISREG(entry.st_mode) || entry.st_nlink != 1) {
+    errno = EPERM;
+    return -1;
+  }
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat opened {
+  }, now{};
+  int result = -1;
+  if (::fstat(fd, &opened) == 0 && opened.st_ino == entry.st_ino && opened.st_dev == entry.st_dev &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.c_str(), &now) == 0 &&
+      now.st_ino == entry.st_ino && now.st_dev == entry.st_dev) {
+    result = ::unlink(name.c_str());
+  }
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return result;
+}
+
 int removeFile(const std::string& name) {
   return ::unlink(name.c_str());
 }
@@ -126,6 +168,12 @@ int replaceFile(const std::string& from, const std::string& to) {
   return 0;
 }
 
+int replaceOwnFile(int fd, const std::string& from, const std::string& to) {
+  const int error = replaceFile(from, to);
+  ::close(fd);
+  return error;
+}
+
 std::FILE* streamOf(int fd, const char* mode) {
   return ::fdopen(fd, mode);
 }
@@ -136,9 +184,48 @@ bool makeFreshFolder(std::string& pattern) {
   return ::mkdtemp(pattern.data()) != nullptr;
 }
 
+// An empty TMPDIR is one not set, as for mkstemp and the shell's tools.
+std::filesystem::path temporaryFolder(std::error_code& error) {
+  const char* asked = std::getenv("TMPDIR");
+  const std::filesystem::path folder = asked && *asked ? asked : "/tmp";
+  if (!std::filesystem::is_directory(folder, error) && !error) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  return folder;
+}
+
 std::string temporaryFolderInWords() {
   const char* asked = std::getenv("TMPDIR");
   return asked && *asked ? std::string("TMPDIR=") + asked : "/tmp";
+}
+
+bool isOwnFolder(const std::filesystem::path& folder) {
+  struct stat entry {};
+  return ::lstat(folder.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode) &&
+         entry.st_uid == ::geteuid();
+}
+
+// The folder itself is locked: no file is made, and a read-only folder locks as well.
+int lockFolder(const std::string& folder, std::intptr_t& lock) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat entry {};
+  int error = 0;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error = errno == EAGAIN ? EWOULDBLOCK : errno;
+  } else if (::fstat(fd, &entry) != 0 || entry.st_nlink == 0) {
+    error = ENOENT;  // removed after it was made, before the lock
+  }
+  if (error != 0) {
+    ::close(fd);
+    return error;
+  }
+  lock = fd;
+  return 0;
+}
+
+void unlockFolder(std::intptr_t lock) {
+  ::close(static_cast<int>(lock));
 }
 
 void showFileAs(const std::filesystem::path& from, const std::filesystem::path& to) {

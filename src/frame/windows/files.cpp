@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frame/file_names.h"
 #include "frame/platform.h"
 #include "frame/windows/wide_text.h"
 
@@ -92,6 +93,37 @@ int createNewFile(const std::string& name) {
                 newFileRights);
 }
 
+// _wopen shares the file for reading and writing but never for deletion: while it is open,
+// nobody removes it.
+int createOwnFile(const std::string& name) {
+  return createNewFile(name);
+}
+
+// A writer closes its file a moment before renaming it; a file last written so recently is
+// left to it.
+int removeAbandonedFile(const std::string& name) {
+  const std::wstring wide = wideText(name);
+  WIN32_FILE_ATTRIBUTE_DATA entry{};
+  if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &entry)) {
+    errno = errnoOf(GetLastError());
+    return -1;
+  }
+  constexpr DWORD notAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& time) {
+    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  constexpr unsigned long long settled = 10ull * 10'000'000;  // ten seconds in 100 ns
+  if ((entry.dwFileAttributes & notAFile) || ticks(now) - ticks(entry.ftLastWriteTime) < settled) {
+    errno = EACCES;
+    return -1;
+  }
+  if (DeleteFileW(wide.c_str())) return 0;
+  errno = errnoOf(GetLastError());
+  return -1;
+}
+
 int removeFile(const std::string& name) {
   return _wunlink(wideText(name).c_str());
 }
@@ -143,6 +175,11 @@ int replaceFile(const std::string& from, const std::string& to) {
   return errnoOf(GetLastError());
 }
 
+int replaceOwnFile(int fd, const std::string& from, const std::string& to) {
+  _close(fd);
+  return replaceFile(from, to);
+}
+
 std::FILE* streamOf(int fd, const char* mode) {
   return _fdopen(fd, mode);
 }
@@ -171,12 +208,54 @@ bool makeFreshFolder(std::string& pattern) {
   return false;
 }
 
+std::filesystem::path temporaryFolder(std::error_code& error) {
+  return std::filesystem::temp_directory_path(error);
+}
+
 std::string temporaryFolderInWords() {
   for (const wchar_t* name : {L"TMP", L"TEMP"}) {
     const wchar_t* value = _wgetenv(name);
     if (value && *value) return utf8Text(name) + "=" + utf8Text(value);
   }
   return "the Windows folder";
+}
+
+// The user's temporary folder is the user's own by its rights, and so is what is made in it.
+bool isOwnFolder(const std::filesystem::path& folder) {
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+         !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// A lock file would show in the player's folder, and a folder held open without sharing could
+// not be listed: a named mutex, the usual way to keep one copy of a program, is named after
+// the folder's whole path in lower case, as Windows matches names.
+int lockFolder(const std::string& folder, std::intptr_t& lock) {
+  std::error_code error;
+  std::wstring path = std::filesystem::canonical(pathOf(folder), error).wstring();
+  if (error) return error == std::errc::no_such_file_or_directory ? ENOENT : EIO;
+  CharLowerBuffW(path.data(), static_cast<DWORD>(path.size()));
+  unsigned long long hash = 14695981039346656037ull;  // FNV-1a
+  for (const wchar_t unit : path) hash = (hash ^ static_cast<unsigned>(unit)) * 1099511628211ull;
+  std::wstring name = L"Local\\zomp-";
+  for (int shift = 60; shift >= 0; shift -= 4) name += L"0123456789abcdef"[(hash >> shift) & 15];
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+  if (!mutex) return errnoOf(GetLastError());
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mutex);
+    return EWOULDBLOCK;
+  }
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    CloseHandle(mutex);
+    return ENOENT;  // removed after it was made, before the lock
+  }
+  lock = reinterpret_cast<std::intptr_t>(mutex);
+  return 0;
+}
+
+void unlockFolder(std::intptr_t lock) {
+  CloseHandle(reinterpret_cast<HANDLE>(lock));
 }
 
 void showFileAs(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "frame/data_files.h"
 #include "frame/file_names.h"
+#include "frame/folder_lock.h"
 #include "frame/platform.h"
 #include "host/replay/digest.h"
 
@@ -22,20 +24,52 @@ std::string lower(std::string text) {
   return text;
 }
 
-// A fresh folder under the system's temporary folder (TMPDIR, or /tmp), only for this user.
-fs::path makeReplayFolder() {
+constexpr std::string_view replayFolderStem = "zomp-replay-";
+constexpr std::size_t uniqueLength = 6;  // the XXXXXX of the folder's pattern
+
+// A name that a replay's folder has: the stem and six letters or digits.
+bool isReplayFolderName(const std::string& name) {
+  return name.size() == replayFolderStem.size() + uniqueLength &&
+         name.compare(0, replayFolderStem.size(), replayFolderStem) == 0 &&
+         std::all_of(name.begin() + replayFolderStem.size(), name.end(),
+                     [](unsigned char c) { return std::isalnum(c); });
+}
+
+// The folders of replays whose program is gone (killed, or the machine went down): their lock
+// is free. Only this user's own folders of that name are looked at, never a link.
+void removeStaleReplayFolders(const fs::path& temporary) {
   std::error_code error;
-  const fs::path temporary = fs::temp_directory_path(error);
+  for (fs::directory_iterator entry(temporary, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const fs::path folder = entry->path();
+    if (!isReplayFolderName(nameOf(folder.filename())) || !platform::isOwnFolder(folder)) continue;
+    const FolderLock lock(nameOf(folder));
+    std::error_code ignored;
+    if (lock.held()) fs::remove_all(folder, ignored);
+  }
+}
+
+// A fresh folder under the system's temporary folder (TMPDIR, or /tmp), only for this user,
+// locked at once: another start that removed it before the lock makes this one take another.
+fs::path makeReplayFolder(std::unique_ptr<FolderLock>& lock) {
+  std::error_code error;
+  const fs::path temporary = platform::temporaryFolder(error);
   if (error) {
     throw RecordingError("cannot make a folder for the replay: the temporary folder (" +
                          platform::temporaryFolderInWords() + ") is unusable: " + error.message());
   }
-  std::string pattern = nameOf(temporary / "zomp-replay-XXXXXX");
-  if (!platform::makeFreshFolder(pattern)) {
-    throw RecordingError("cannot make a folder for the replay in " + nameOf(temporary) + ": " +
-                         std::strerror(errno));
+  for (int attempt = 0;; ++attempt) {
+    std::string pattern = nameOf(temporary / replayFolderStem) + std::string(uniqueLength, 'X');
+    if (!platform::makeFreshFolder(pattern)) {
+      throw RecordingError("cannot make a folder for the replay in " + nameOf(temporary) + ": " +
+                           std::strerror(errno));
+    }
+    lock = std::make_unique<FolderLock>(pattern);
+    // Held elsewhere: a sweeping start has it and removes it.
+    if (attempt < 100 && (lock->folderGone() || lock->heldElsewhere())) continue;
+    removeStaleReplayFolders(temporary);
+    return pathOf(pattern);
   }
-  return pathOf(pattern);
 }
 
 }  // namespace
@@ -46,7 +80,7 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
         "the recording was made with other pictures than those of this folder; it would go "
         "astray");
   }
-  folder_ = makeReplayFolder();
+  folder_ = makeReplayFolder(lock_);
   const std::string table(dataFileNames[highScoreFileEntry]);
   const auto removeFolder = [this] {
     std::error_code ignored;

@@ -1,8 +1,12 @@
 #pragma once
 // A replay runs in a folder of its own: the pictures of the game's folder, and the table
 // as the recording found it. So it shows the recorded game whatever the table holds today,
-// and whatever the replayed program writes never reaches the player's best.dta.
+// and whatever the replayed program writes never reaches the player's best.dta. The folder
+// is locked while the replay runs; a later replay removes those whose program is gone.
 #include <filesystem>
+#include <memory>
+
+#include "frame/folder_lock.h"
 
 #include "host/replay/recording.h"
 
@@ -19,6 +23,7 @@ class ReplayFolder {
 
  private:
   std::filesystem::path gameFolder_;
+  std::unique_ptr<FolderLock> lock_;  // released once the folder is removed
   std::filesystem::path folder_;
 };
 

@@ -26,6 +26,7 @@
 #include "host/replay/replay_start.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
+#include "program/game_folder_claim.h"
 #include "program/startup.h"
 
 namespace {
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
   }
 
   ScriptHost machine(std::move(commands), start);
+  const auto gameFolder = recording ? nullptr : zomp::claimGameFolder();
+  if (!recording && !gameFolder) return 1;
   std::optional<zomp::replay::Player> player;
   std::optional<zomp::replay::Recorder<ScriptHost>> recorder;
   if (recording) {

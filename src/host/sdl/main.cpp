@@ -21,6 +21,7 @@
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
 #include "host/sdl/sdl_host.h"
+#include "program/game_folder_claim.h"
 #include "program/startup.h"
 
 namespace {
@@ -58,6 +59,9 @@ int replay(zomp::sdl::SdlHost& machine, const std::string& file) {
 // A session recorded in a file that cannot be written ends with code 2.
 int play(zomp::sdl::SdlHost& machine, const std::optional<std::string>& recordFile) {
   using namespace zomp::replay;
+  zomp::attachHost(machine);
+  const auto gameFolder = zomp::claimGameFolder();
+  if (!gameFolder) return 1;
   Recorder recorder(machine);
   if (!recordFile) {
     recorder.onGameEnded([folder = std::filesystem::current_path()](
