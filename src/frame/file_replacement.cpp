@@ -156,11 +156,12 @@ ReplacementEnd finishReplacement(ReplacementStart& start, std::string_view bytes
   return {};
 }
 
+// Closed first: Windows removes no open file.
 void abandonReplacement(ReplacementStart& start) {
-  if (!start.temporary.empty()) platform::removeFile(start.temporary);
-  start.temporary.clear();
   if (start.fd >= 0) platform::closeFile(start.fd);
   start.fd = -1;
+  if (!start.temporary.empty()) platform::removeFile(start.temporary);
+  start.temporary.clear();
 }
 
 int rewriteInPlace(int fd, std::string_view text) {

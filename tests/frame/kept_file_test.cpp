@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "frame/file_replacement.h"
 #include "frame/kept_file.h"
 #include "frame/whole_file.h"
 #include "support/file_bytes.h"
@@ -85,6 +86,21 @@ TEST(KeptFile, WhatStandsAtTheTemporarysNameIsNeverWrittenThrough) {
     EXPECT_EQ(entries("../outside"), (std::set<std::string>{"victim"}));
     fs::current_path(dir.path());
   }
+}
+
+// Two writers of one file at once: neither takes the other's temporary file for a leftover,
+// and the file is whole whichever renames last.
+TEST(KeptFile, AWriterAtWorkKeepsItsTemporaryWhileAnotherWritesTheSameFile) {
+  testing::TempDir dir;
+  put("game.zrp", "old");
+  ReplacementStart first = startReplacement("game.zrp", "game.zrp", false);
+  ASSERT_GE(first.fd, 0);
+  EXPECT_EQ(writeKeptFile("game.zrp", "second"), "");
+  EXPECT_EQ(fileBytes("game.zrp"), "second");
+  ASSERT_TRUE(fs::exists(first.temporary));
+  EXPECT_EQ(finishReplacement(first, "first").error, 0);
+  EXPECT_EQ(fileBytes("game.zrp"), "first");
+  EXPECT_EQ(entries(), (std::set<std::string>{"game.zrp"}));
 }
 
 TEST(KeptFile, ALinkAtTheTargetStaysAndItsTargetIsReplaced) {

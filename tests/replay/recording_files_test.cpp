@@ -285,6 +285,15 @@ TEST_F(RecordingFiles, AnUnusableTemporaryFolderIsAClearErrorWithCodeTwo) {
   }
 }
 
+// As for mkstemp and the shell's tools, an empty TMPDIR is one not set: the replay runs in /tmp.
+TEST_F(RecordingFiles, AnEmptyTmpdirIsOneNotSet) {
+  const std::string good = record(shortGame);
+  Environment environment("TMPDIR", std::string());
+  const auto result = runScript("", "--replay " + good);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("the replay matches its recording"), std::string::npos) << result.err;
+}
+
 // The table of a replayed game that quit cannot be saved in the replay's folder: that run
 // proves nothing, and says so instead of claiming that the replay matches.
 TEST_F(RecordingFiles, AReplayWhoseFolderTakesNoSaveDoesNotClaimAMatch) {
@@ -332,6 +341,77 @@ TEST_F(RecordingFiles, AStoppedReplayRemovesItsFolder) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
     EXPECT_TRUE(fs::is_empty("tmp"));
   }
+}
+
+// A replay killed by kill -9 leaves its folder under the temporary folder; the next replay
+// removes it, and only it: a replay still running keeps its own, and nothing that is not a
+// replay's folder of this user is touched.
+TEST_F(RecordingFiles, AReplayRemovesTheFoldersOfKilledReplaysAndNothingElse) {
+  const std::string good = record(shortGame);
+  std::ofstream script("long.script");
+  for (int i = 0; i < 5000; ++i) script << "wait 3600\n";
+  script.close();
+  fs::create_directory("tmp");
+  Environment environment("TMPDIR", (dir.path() / "tmp").string());
+  const auto entries = [] {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator("tmp")) names.insert(entry.path().string());
+    return names;
+  };
+  // A replay that runs on, and the folder it made.
+  const auto startReplay = [&](pid_t& child) {
+    const std::set<std::string> before = entries();
+    child = ::fork();
+    if (child == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      ::execl(ZOMP_SCRIPT, ZOMP_SCRIPT, "--replay", good.c_str(), "long.script", nullptr);
+      ::_exit(127);
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (entries() == before && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::string made;
+    for (const std::string& name : entries()) {
+      if (!before.count(name)) made = name;
+    }
+    return made;
+  };
+  pid_t killed = -1, living = -1;
+  const std::string killedFolder = startReplay(killed);
+  ASSERT_FALSE(killedFolder.empty());
+  ::kill(killed, SIGKILL);
+  ::waitpid(killed, nullptr, 0);
+  ASSERT_TRUE(fs::is_directory(killedFolder)) << "kill -9 leaves the folder";
+  const std::string livingFolder = startReplay(living);
+  ASSERT_FALSE(livingFolder.empty());
+  // What the game did not make: names of another pattern, a file, a link to a folder, and a
+  // folder of another user.
+  fs::create_directory("elsewhere");
+  fs::create_directories("tmp/zomp-replay-short/inside");
+  fs::create_directory("tmp/zomp-replay-Abc!23");
+  std::ofstream("tmp/zomp-replay-File01");
+  fs::create_directory_symlink(dir.path() / "elsewhere", "tmp/zomp-replay-Link01");
+  std::set<std::string> strangers = entries();
+  strangers.erase(killedFolder);
+  strangers.erase(livingFolder);
+  if (::geteuid() == 0) {
+    fs::create_directory("tmp/zomp-replay-Other1");
+    ASSERT_EQ(::chown("tmp/zomp-replay-Other1", 65534, 65534), 0);
+    strangers.insert("tmp/zomp-replay-Other1");
+  }
+
+  const auto result = runScript("", "--replay " + good);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_FALSE(fs::exists(killedFolder));
+  EXPECT_TRUE(fs::is_directory(livingFolder)) << "a running replay's folder was removed";
+  std::set<std::string> left = entries();
+  left.erase(livingFolder);
+  EXPECT_EQ(left, strangers);
+  EXPECT_TRUE(fs::is_directory("elsewhere"));
+  ::kill(living, SIGTERM);
+  ::waitpid(living, nullptr, 0);
+  EXPECT_FALSE(fs::exists(livingFolder));
 }
 
 }  // namespace

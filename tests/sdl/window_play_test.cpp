@@ -92,5 +92,31 @@ TEST(WindowStart, MissingFilesAreReportedAndTheEndOfInputStandsForEnter) {
             "Press enter\n");
 }
 
+// Two windows on one folder would each save the table they read at their start: a name typed
+// in one was lost when the other quit. The second copy says so and ends with 1, until the
+// first has ended, or been killed.
+TEST_F(WindowPlay, ASecondCopyInTheSameFolderIsRefusedUntilTheFirstEndsOrIsKilled) {
+  writeTable(true);
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    GameProcess game(folder.path(), windowEnvironment(display, config()));
+    startAndPlay(game);
+    if (HasFailure()) return;
+    {
+      GameProcess second(folder.path(), noDisplay());
+      EXPECT_EQ(second.waitForExit(exitLimit), std::optional<int>(1));
+      EXPECT_EQ(second.standardOutput(),
+                "Сортировщик ZOMP :\nИгра уже идёт в этом каталоге\nPress enter\n");
+    }
+    EXPECT_TRUE(game.running());
+    game.signal(signal);
+    game.waitForExit(exitLimit);
+    // The next copy goes on to start its graphics, which need a display.
+    GameProcess next(folder.path(), noDisplay());
+    EXPECT_EQ(next.waitForExit(exitLimit), std::optional<int>(1));
+    EXPECT_EQ(next.standardOutput(), "Сортировщик ZOMP :\n");
+  }
+}
+
 }  // namespace
 }  // namespace zomp::testing

@@ -234,7 +234,8 @@ int lockFolder(const std::string& folder, std::intptr_t& lock) {
   std::error_code error;
   std::wstring path = std::filesystem::canonical(pathOf(folder), error).wstring();
   if (error) return error == std::errc::no_such_file_or_directory ? ENOENT : EIO;
-  CharLowerBuffW(path.data(), static_cast<DWORD>(path.size()));
+  LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, path.data(), static_cast<int>(path.size()),
+               path.data(), static_cast<int>(path.size()));
   unsigned long long hash = 14695981039346656037ull;  // FNV-1a
   for (const wchar_t unit : path) hash = (hash ^ static_cast<unsigned>(unit)) * 1099511628211ull;
   std::wstring name = L"Local\\zomp-";
