@@ -229,8 +229,10 @@ TEST_F(RecordingFiles, ARecordingLargerThanAReaderTakesIsNotWritten) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("larger than 64 MiB"), std::string::npos);
   }
-  EXPECT_FALSE(fs::exists("too-long.zrp"));
-  EXPECT_FALSE(fs::exists("too-long.zrp.tmp"));
+  // Neither the recording nor a temporary of it is left.
+  for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+    EXPECT_NE(entry.path().filename().string().rfind("too-long.zrp", 0), 0u) << entry.path();
+  }
 }
 
 // The footer's count and every step must fit what a recorder writes: a replay of a damaged
