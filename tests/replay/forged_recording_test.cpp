@@ -3,7 +3,6 @@
 // keep a replay busy for minutes. The reader refuses each, naming the line; whatever reaches
 // the drawing, it keeps to the screen's pixels; and no host answers what the reader refuses.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <array>
 #include <climits>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "frame/host.h"
+#include "gzip_pieces.h"
 #include "host/common/arrow_cursor.h"
 #include "host/common/output_rect.h"
 #include "host/common/press_latch.h"
@@ -37,32 +37,16 @@ std::string withEvents(const std::vector<std::string>& lines, std::uint64_t ques
 
 // `count` copies of `line` (one question each apart as it says), compressed, never held whole.
 std::string gzippedEvents(const std::string& line, std::size_t count, std::uint64_t questions) {
-  z_stream s{};
-  deflateInit2(&s, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  std::string out;
-  char buffer[1 << 16];
-  const auto feed = [&](std::string_view in, int flush) {
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    s.avail_in = static_cast<uInt>(in.size());
-    do {
-      s.next_out = reinterpret_cast<Bytef*>(buffer);
-      s.avail_out = sizeof buffer;
-      deflate(&s, flush);
-      out.append(buffer, sizeof buffer - s.avail_out);
-    } while (s.avail_out == 0);
-  };
-  feed(head + "events " + std::to_string(count) + "\n", Z_NO_FLUSH);
+  GzipPieces packed;
+  packed.add(head + "events " + std::to_string(count) + "\n");
   std::string block;
   for (int i = 0; i < 65536; ++i) block += line;
   for (std::size_t done = 0; done < count; done += 65536) {
-    feed(
-        std::string_view(block).substr(0, std::min<std::size_t>(count - done, 65536) * line.size()),
-        Z_NO_FLUSH);
+    packed.add(std::string_view(block).substr(
+        0, std::min<std::size_t>(count - done, 65536) * line.size()));
   }
-  feed("end " + std::to_string(questions) + " asked score 0 level 1 screen 0000000000000000\n",
-       Z_FINISH);
-  deflateEnd(&s);
-  return out;
+  return packed.finish("end " + std::to_string(questions) +
+                       " asked score 0 level 1 screen 0000000000000000\n");
 }
 
 void expectRefused(const std::string& bytes, const std::string& error) {

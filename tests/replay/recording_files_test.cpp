@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "gzip_pieces.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/recording.h"
 #include "plain_pictures.h"
@@ -82,25 +83,26 @@ class Environment {
 std::string gzippedRepeat(const std::string& head, const std::string& piece, std::size_t total) {
   std::string block;
   while (block.size() < (1u << 20)) block += piece;
-  z_stream s{};
-  deflateInit2(&s, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  std::string out;
-  char buffer[1 << 16];
-  const auto feed = [&](std::string_view in, int flush) {
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    s.avail_in = static_cast<uInt>(in.size());
-    do {
-      s.next_out = reinterpret_cast<Bytef*>(buffer);
-      s.avail_out = sizeof buffer;
-      deflate(&s, flush);
-      out.append(buffer, sizeof buffer - s.avail_out);
-    } while (s.avail_out == 0);
-  };
-  feed(head, Z_NO_FLUSH);
-  for (std::size_t fed = head.size(); fed < total; fed += block.size()) feed(block, Z_NO_FLUSH);
-  feed({}, Z_FINISH);
-  deflateEnd(&s);
-  return out;
+  GzipPieces packed;
+  packed.add(head);
+  for (std::size_t fed = head.size(); fed < total; fed += block.size()) packed.add(block);
+  return packed.finish();
+}
+
+// zomp-script replaying `recording` and then a script that waits for days: it runs until it is
+// stopped.
+pid_t startEndlessReplay(const std::string& recording) {
+  if (!fs::exists("long.script")) {
+    std::ofstream script("long.script");
+    for (int i = 0; i < 5000; ++i) script << "wait 3600\n";
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stderr);
+    ::execl(ZOMP_SCRIPT, ZOMP_SCRIPT, "--replay", recording.c_str(), "long.script", nullptr);
+    ::_exit(127);
+  }
+  return child;
 }
 
 TEST_F(RecordingFiles, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
@@ -316,20 +318,12 @@ TEST_F(RecordingFiles, AReplayWhoseFolderTakesNoSaveDoesNotClaimAMatch) {
 
 TEST_F(RecordingFiles, AStoppedReplayRemovesItsFolder) {
   const std::string good = record(shortGame);
-  std::ofstream script("long.script");
-  for (int i = 0; i < 5000; ++i) script << "wait 3600\n";
-  script.close();
   fs::create_directory("tmp");
   Environment environment("TMPDIR", (dir.path() / "tmp").string());
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    const pid_t child = ::fork();
+    const pid_t child = startEndlessReplay(good);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      std::freopen("/dev/null", "w", stderr);
-      ::execl(ZOMP_SCRIPT, ZOMP_SCRIPT, "--replay", good.c_str(), "long.script", nullptr);
-      ::_exit(127);
-    }
     // Signalled once its folder is there, and so its handlers.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (fs::is_empty("tmp") && std::chrono::steady_clock::now() < until) {
@@ -350,9 +344,6 @@ TEST_F(RecordingFiles, AStoppedReplayRemovesItsFolder) {
 // replay's folder of this user is touched.
 TEST_F(RecordingFiles, AReplayRemovesTheFoldersOfKilledReplaysAndNothingElse) {
   const std::string good = record(shortGame);
-  std::ofstream script("long.script");
-  for (int i = 0; i < 5000; ++i) script << "wait 3600\n";
-  script.close();
   fs::create_directory("tmp");
   Environment environment("TMPDIR", (dir.path() / "tmp").string());
   const auto entries = [] {
@@ -363,12 +354,7 @@ TEST_F(RecordingFiles, AReplayRemovesTheFoldersOfKilledReplaysAndNothingElse) {
   // A replay that runs on, and the folder it made.
   const auto startReplay = [&](pid_t& child) {
     const std::set<std::string> before = entries();
-    child = ::fork();
-    if (child == 0) {
-      std::freopen("/dev/null", "w", stderr);
-      ::execl(ZOMP_SCRIPT, ZOMP_SCRIPT, "--replay", good.c_str(), "long.script", nullptr);
-      ::_exit(127);
-    }
+    child = startEndlessReplay(good);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (entries() == before && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
