@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/notices.h"
+
 namespace zomp {
 
 inline constexpr int screenWidth = 640;
@@ -58,6 +60,16 @@ class Host {
   virtual void clearConsole() = 0;
   virtual void writeConsoleLine(std::string_view text) = 0;
   virtual void readConsoleLine() = 0;  // returns after Enter, or at once at end of input
+
+  // Notices (frame/notices.h): where the game is. They ask nothing, move no time and are no
+  // questions; a host that has no use for one leaves it be.
+  virtual void screenShown(ShownScreen screen) { (void)screen; }
+  virtual void gameBegan() {}
+  virtual void gameEnded(const GameResult& result) { (void)result; }
+  virtual void nameStored(int place, std::string_view name) {
+    (void)place;
+    (void)name;
+  }
 };
 
 // The host that runs the program; set once by the host's main before anything else. The

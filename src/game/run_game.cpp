@@ -4,6 +4,7 @@
 
 #include "frame/graphics.h"
 #include "frame/keyboard.h"
+#include "frame/notices.h"
 #include "frame/program_exit.h"
 #include "frame/random.h"
 #include "game/ball_movement.h"
@@ -55,8 +56,13 @@ void offerScore(GameState& state) {
   insertScore(state.highScores, static_cast<std::uint16_t>(score));
 }
 
+void endGame(GameEnd how) {
+  tellGameEnded({score, level, how});
+}
+
 void startGame(GameState& state) {
   newGameReset(state);
+  tellGameBegan();
   drawBoard(state);
   state.quitRequested = false;
   lampOn = true;
@@ -64,16 +70,29 @@ void startGame(GameState& state) {
   advanceDeadline(0, lampHundredths, state.lampDeadline);
   readClock(state.dropDeadline);
   advanceDeadline(0, 0, state.dropDeadline);
+  tellScreenShown(ShownScreen::board);
   look(state, PlayMoment::gameStarted);
 }
 
 // Every choice ends the running game: true when a new one starts at once.
 bool actOnMenuChoice(GameState& state) {
   switch (showMenu()) {
-    case 1: offerScore(state); return true;
-    case 2: showTopTen(state.highScores); return true;
-    case 3: showHelpScreen(); return true;
-    default: state.quitRequested = true; return false;
+    case 1:
+      endGame(GameEnd::newGameChosen);
+      offerScore(state);
+      return true;
+    case 2:
+      endGame(GameEnd::forTopTen);
+      showTopTen(state.highScores);
+      return true;
+    case 3:
+      endGame(GameEnd::forHelp);
+      showHelpScreen();
+      return true;
+    default:
+      endGame(GameEnd::quit);
+      state.quitRequested = true;
+      return false;
   }
 }
 
@@ -145,6 +164,7 @@ PassEnd serveDropCycle(GameState& state) {
     return PassEnd::goOn;
   }
   if (!spawnIncomingBalls(state)) return PassEnd::goOn;
+  endGame(GameEnd::lost);
   showLoseScreen();
   offerScore(state);
   return PassEnd::newGame;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/file_names.h"
+#include "frame/notices.h"
 #include "frame/text_file.h"
 #include "screens/top_ten.h"
 
@@ -106,6 +107,7 @@ void insertScore(HighScoreTable& table, std::uint16_t score) {
   // On the disk at once, as quitting saves it: a name is kept though the window is killed,
   // the page closed or the machine goes down before the player quits.
   saveHighScores(table);
+  tellNameStored(place, table.names[place - 1]);
 }
 
 }  // namespace zomp

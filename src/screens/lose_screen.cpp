@@ -3,6 +3,7 @@
 #include "frame/clock.h"
 #include "frame/graphics.h"
 #include "frame/keyboard.h"
+#include "frame/notices.h"
 #include "input/mouse.h"
 #include "pictures/picture_file.h"
 #include "screens/lose_geometry.h"
@@ -16,6 +17,7 @@ void showLoseScreen() {
   const PictureFile picture("LOSE.DTA", losePictureWidth, losePictureHeight);
   // Keys typed during the game do not close the screen; keys typed while it unrolls do.
   while (keyAvailable()) readKey();
+  tellScreenShown(ShownScreen::lose);
   for (int row = 0; row < losePictureHeight; ++row) {
     picture.drawRow(losePictureX, losePictureY + row, row, loseSeeThrough);
     delayMs(10);  // the picture unrolls from the top

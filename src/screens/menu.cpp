@@ -1,5 +1,6 @@
 #include "screens/menu.h"
 
+#include "frame/notices.h"
 #include "input/hit_rect.h"
 #include "input/mouse.h"
 #include "pictures/picture_file.h"
@@ -8,6 +9,7 @@
 namespace zomp {
 
 std::uint8_t showMenu() {
+  tellScreenShown(ShownScreen::menu);
   mouseHide();
   drawPictureTransparent(menuX, menuY, menuWidth, menuHeight, "menu.dta");
   mouseShow();

@@ -4,6 +4,7 @@
 
 #include "frame/graphics.h"
 #include "frame/host.h"
+#include "frame/notices.h"
 #include "frame/text_file.h"
 #include "input/hit_rect.h"
 #include "input/mouse.h"
@@ -37,6 +38,7 @@ void drawHead(int motion) {
 void showTitleScreen() {
   int headMotion = 1;
   bool done = false;
+  tellScreenShown(ShownScreen::title);
   drawPicture(logoX, logoY, logoWidth, logoHeight, "zomp.dta");
   mouseShow();
   while (!done) {

@@ -5,6 +5,7 @@
 #include "frame/clock.h"
 #include "frame/graphics.h"
 #include "frame/keyboard.h"
+#include "frame/notices.h"
 #include "input/mouse.h"
 #include "pictures/digits.h"
 #include "pictures/picture_file.h"
@@ -32,6 +33,7 @@ void drawTopTen(const HighScoreTable& table) {
 }
 
 void showTopTen(const HighScoreTable& table) {
+  tellScreenShown(ShownScreen::topTen);
   mouseHide();
   clearScreen(0);
   drawTopTen(table);
@@ -50,6 +52,7 @@ std::string editName(int y) {
   SetFillStyle(solidFill, 15);
   SetColor(0);
   while (keyAvailable()) readKey();
+  tellScreenShown(ShownScreen::nameEntry);
   std::string name;
   int x = topTenNameX;
   std::uint8_t code;

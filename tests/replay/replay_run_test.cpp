@@ -18,7 +18,6 @@
 #include "frame/file_size_signal.h"
 #include "game/board_variables.h"
 #include "host/common/clock_text.h"
-#include "host/replay/game_watch.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
@@ -79,8 +78,8 @@ TEST_F(ReplayRun, EveryCommittedRecordingEndsAsItsFooterSays) {
   EXPECT_EQ(fileBytes(dir.path() / "best.dta"), table) << "a replay wrote the player's table";
 }
 
-// Between the program and the player: passes every call on and looks at the board at each
-// question, as any host may.
+// Between the program and the player: passes every call on, looks at the stores at each
+// question, as any host may, and hears how games end.
 class FixtureWatch : public Host {
  public:
   explicit FixtureWatch(Host& inner) : inner_(inner) {}
@@ -99,6 +98,10 @@ class FixtureWatch : public Host {
   void clearConsole() override { pass().clearConsole(); }
   void writeConsoleLine(std::string_view text) override { pass().writeConsoleLine(text); }
   void readConsoleLine() override { look().readConsoleLine(); }
+  void gameEnded(const GameResult& result) override {
+    lost = lost || result.how == GameEnd::lost;
+    pass().gameEnded(result);
+  }
 
  private:
   Host& pass() {
@@ -106,7 +109,6 @@ class FixtureWatch : public Host {
     return inner_;
   }
   Host& look() {
-    lost = lost || lookAtGame(0).lost;
     leftStoreUsed = leftStoreUsed || leftStore != 0;
     rightStoreUsed = rightStoreUsed || rightStore != 0;
     return pass();
@@ -283,17 +285,48 @@ struct FoundGame {
   bool lost;
 };
 
-std::vector<FoundGame> gamesOf(const std::string& script, Recording* session = nullptr) {
+// Around the recorder: the question, counted as the recorder counts them, at which each
+// game-begins notice came. The program draws on this host's screen, handed down at each question.
+class BeginningsSeen final : public WrappingHost {
+ public:
+  explicit BeginningsSeen(Host& recorder) : WrappingHost(recorder) {}
+  std::vector<std::uint64_t> asked;  // the questions asked before each beginning
+
+  void gameBegan() override {
+    asked.push_back(questions_);
+    inner_.gameBegan();
+  }
+  void pictureRowDrawn(int pixels) override { ask().pictureRowDrawn(pixels); }
+  bool keyWaiting() override { return ask().keyWaiting(); }
+  std::uint8_t takeKey() override { return ask().takeKey(); }
+  MouseState readMouse() override { return ask().readMouse(); }
+  int hundredthsSinceMidnight() override { return ask().hundredthsSinceMidnight(); }
+  void delay(int milliseconds) override { ask().delay(milliseconds); }
+  void readConsoleLine() override { ask().readConsoleLine(); }
+
+ private:
+  Host& ask() {
+    ++questions_;
+    sync();
+    return inner_;
+  }
+  std::uint64_t questions_ = 0;
+};
+
+std::vector<FoundGame> gamesOf(const std::string& script, Recording* session = nullptr,
+                               std::vector<std::uint64_t>* beginnings = nullptr) {
   script::ScriptHost machine(script::parseScript(script), 12 * 3600 * 1000);
   Recorder recorder(machine);
   std::vector<FoundGame> games;
   recorder.onGameEnded([&](const Recording& r, bool lost) { games.push_back({r, lost}); });
-  attachHost(recorder);
+  BeginningsSeen seen(recorder);
+  attachHost(seen);
   try {
     runProgram();
   } catch (const script::ScriptFinished&) {
   }
   recorder.finish();
+  if (beginnings) *beginnings = seen.asked;
   if (session) {
     *session = recorder.session();
     // Written from the recorder's own blocks, it is the same recording.
@@ -319,8 +352,19 @@ void expectReplays(const Recording& recording) {
 
 TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
   Recording session;
-  const auto games = gamesOf(threeGames, &session);
+  std::vector<std::uint64_t> beginnings;
+  const auto games = gamesOf(threeGames, &session, &beginnings);
   ASSERT_EQ(games.size(), 3u);
+  ASSERT_EQ(beginnings.size(), 3u);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    SCOPED_TRACE("game " + std::to_string(i + 1));
+    // A kept game begins at the first question after its board is set up ...
+    EXPECT_EQ(games[i].recording.from, beginnings[i] + 1);
+    // ... and the one before it ends as the last question before that set-up is asked.
+    if (i > 0) {
+      EXPECT_EQ(games[i - 1].recording.footer.questions, beginnings[i] - 1);
+    }
+  }
   EXPECT_TRUE(games[0].lost);
   EXPECT_FALSE(games[1].lost);
   EXPECT_EQ(games[0].recording.footer.end, End::asked);
@@ -413,6 +457,60 @@ TEST_F(ReplayRun, GamesAreHandedOverOffThePlaysThreadInTheOrderTheyEnded) {
   // recorder is gone.
   play(false);
   EXPECT_EQ(handed.size(), 2u);
+}
+
+TEST_F(ReplayRun, SpaceEmptyingTheBoardEarlyIsNoNewGame) {
+  // Twice in the first seconds, while the next drop is a few seconds ahead, then a new game
+  // from the menu: two games, each replaying on its own.
+  const auto games = gamesOf(
+      "wait 0.5\nclick 1 375 285\nwait 1.5\nkey 32\nwait 0.5\nkey 32\nwait 3\nkey 27\nwait 1\n"
+      "click 1 97 275\nwait 5\n");
+  ASSERT_EQ(games.size(), 2u);
+  for (const FoundGame& game : games) expectReplays(game.recording);
+}
+
+TEST_F(ReplayRun, APaceMarkIsWrittenOnceTheUnaskedClockHasMovedFiveHundredths) {
+  script::ScriptHost machine;
+  const long long start = machine.clockMs;
+  Recorder recorder(machine);
+  const auto paceMarks = [&] {
+    std::vector<int> marks;
+    for (const Event& event : recorder.session().events) {
+      if (event.kind == Kind::pace) marks.push_back(event.value);
+    }
+    return marks;
+  };
+  const int at = static_cast<int>(start / 10);
+  // The mouse read with the clock moved on, never asked: 4 hundredths are no mark, 5 are one;
+  // the next is counted from it, and so is one back the other way.
+  const struct {
+    int moved;  // hundredths since the start
+    std::vector<int> marks;
+  } steps[] = {
+      {4, {}},
+      {5, {at + 5}},
+      {9, {at + 5}},
+      {10, {at + 5, at + 10}},
+      {6, {at + 5, at + 10}},
+      {5, {at + 5, at + 10, at + 5}},
+  };
+  for (const auto& step : steps) {
+    machine.clockMs = start + 10LL * step.moved;
+    recorder.readMouse();
+    EXPECT_EQ(paceMarks(), step.marks) << "moved " << step.moved;
+  }
+  // Asked, the clock is an answer and no mark; the marks count from it.
+  machine.clockMs = start + 200;
+  recorder.hundredthsSinceMidnight();
+  machine.clockMs = start + 240;
+  recorder.readMouse();
+  EXPECT_EQ(paceMarks().size(), 3u);
+  machine.clockMs = start + 250;
+  recorder.readMouse();
+  EXPECT_EQ(paceMarks().size(), 4u);
+  // As the reader takes them back.
+  writeRecording(recorder.session(), "marks.zrp");
+  EXPECT_EQ(readRecording("marks.zrp").events.size(), recorder.session().events.size());
 }
 
 TEST_F(ReplayRun, AScriptsDumpsShowTheProgramsScreenWhetherItIsRecordedOrNot) {

@@ -14,10 +14,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_measures.h"
-#include "host/replay/game_watch.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
@@ -75,60 +75,33 @@ replay::Recording recordInProcess(const std::vector<script::Command>& commands) 
   return recorder.session();
 }
 
-// The calls of the program to the recorder, timed: those at which a game begins are the ones
-// at which the recorder hands the game before it over.
-class GameEndTimer : public replay::WrappingHost {
+// The notices of a game that begins, timed on their way through the recorder: there the
+// recorder hands the game before over. The program draws on this host's screen, handed down
+// at each question.
+class GameEndTimer final : public replay::WrappingHost {
  public:
-  GameEndTimer(Host& recorder, script::ScriptHost& machine)
-      : WrappingHost(recorder), machine_(machine) {}
+  explicit GameEndTimer(Host& recorder) : WrappingHost(recorder) {}
   std::vector<double> gameEnds;  // seconds on the game's thread
 
- private:
-  template <typename Call>
-  auto timed(Call call) {
-    sync();  // the screen handed down before the clock starts
-    // As the recorder sees it, from the machine's clock, which no question moves.
-    const bool fresh = replay::lookAtGame(machine_.hundredthsSinceMidnight()).fresh;
-    const bool ending = fresh && !wasFresh_ && started_;
-    started_ = started_ || fresh;
-    wasFresh_ = fresh;
-    struct Stop {
-      GameEndTimer& timer;
-      bool ending;
-      Clock::time_point start;
-      ~Stop() {
-        if (ending) timer.gameEnds.push_back(secondsSince(start));
-      }
-    } stop{*this, ending, Clock::now()};
-    return call();
+  void gameBegan() override {
+    const auto start = Clock::now();
+    inner_.gameBegan();
+    if (std::exchange(started_, true)) gameEnds.push_back(secondsSince(start));
   }
-
- public:
-  void pictureRowDrawn(int pixels) override {
-    timed([&] { inner_.pictureRowDrawn(pixels); });
-  }
-  bool keyWaiting() override {
-    return timed([&] { return inner_.keyWaiting(); });
-  }
-  std::uint8_t takeKey() override {
-    return timed([&] { return inner_.takeKey(); });
-  }
-  MouseState readMouse() override {
-    return timed([&] { return inner_.readMouse(); });
-  }
-  int hundredthsSinceMidnight() override {
-    return timed([&] { return inner_.hundredthsSinceMidnight(); });
-  }
-  void delay(int milliseconds) override {
-    timed([&] { inner_.delay(milliseconds); });
-  }
-  void readConsoleLine() override {
-    timed([&] { inner_.readConsoleLine(); });
-  }
+  void pictureRowDrawn(int pixels) override { ask().pictureRowDrawn(pixels); }
+  bool keyWaiting() override { return ask().keyWaiting(); }
+  std::uint8_t takeKey() override { return ask().takeKey(); }
+  MouseState readMouse() override { return ask().readMouse(); }
+  int hundredthsSinceMidnight() override { return ask().hundredthsSinceMidnight(); }
+  void delay(int milliseconds) override { ask().delay(milliseconds); }
+  void readConsoleLine() override { ask().readConsoleLine(); }
 
  private:
-  script::ScriptHost& machine_;
-  bool wasFresh_ = false, started_ = false;
+  Host& ask() {
+    sync();
+    return inner_;
+  }
+  bool started_ = false;
 };
 
 // A host between the program and the machine that only counts the questions on their way: the
@@ -351,7 +324,7 @@ int main(int argc, char** argv) {
           [folder = fs::absolute("kept")](const replay::Recording& game, bool lost) {
             replay::keepGame(game, lost, folder);
           });
-      GameEndTimer timer(recorder, machine);
+      GameEndTimer timer(recorder);
       runOnce(timer);
       recorder.finish();
       // The last hour's game ends: the session is longest there.

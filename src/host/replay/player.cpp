@@ -142,7 +142,7 @@ void Player::wentAnotherWay(Kind recorded, std::optional<Kind> asked) {
 
 std::string Player::footerProblems() {
   const Footer& f = recording_.footer;
-  const GameLook look = lookAtGame(clock_);
+  const GameLook look = lookAtGame();
   std::string problems;
   const auto add = [&](const std::string& text) {
     problems += (problems.empty() ? "" : "; ") + text;

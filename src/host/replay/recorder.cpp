@@ -83,40 +83,36 @@ void RecorderBase::onGameEnded(GameEnded call) {
 }
 
 void RecorderBase::arriveShowing(bool clockQuestion) {
-  const int now = watching_ || !clockQuestion ? inner_.hundredthsSinceMidnight() : 0;
-  if (watching_) watchGames(now);
+  const int now = clockQuestion ? 0 : inner_.hundredthsSinceMidnight();
   sync();
   handedVersion_ = inner_.screen.version;
   if (!clockQuestion) notePace(now);
 }
 
-void RecorderBase::watchGames(int now) {
-  const GameLook look = lookAtGame(now);
-  if (!look.resetLook) {
-    // The game as it stands: its end, should the board be set up anew before the next
-    // question. The questions between a new game's set-up and its first drop all look reset.
-    live_.answered = questions_ - 1;
-    live_.score = look.score;
-    live_.level = look.level;
-    live_.lost = look.lost;
-    liveIsLast_ = true;
-  } else if (liveIsLast_) {
-    // Set up anew since the last question: its screen, as the host under the recorder was
-    // handed it then, is that of the game's end (the screen itself, should that host have
-    // drawn on its copy since).
-    liveScreen_ = inner_.screen.version == handedVersion_ ? inner_.screen : screen;
-    liveIsLast_ = false;
-  }
-  if (look.fresh && !wasFresh_) {
-    if (inGame_) {
-      Snapshot end = live_;
-      end.screen = screenHash(liveScreen_);
-      gameOver(end, End::asked);
+void RecorderBase::gameEnded(const GameResult& result) {
+  result_ = result;
+  WrappingHost::gameEnded(result);
+}
+
+void RecorderBase::gameBegan() {
+  if (watching_ && inGame_) {
+    // The game before ends at the last question before this set-up: its replay stops as that
+    // question is asked, with the score and level it ended with and the screen at that
+    // question (the program's own, unless it drew since; else the copy handed down then).
+    Snapshot end;
+    end.answered = questions_ - 1;
+    if (result_) {
+      end.score = result_->score;
+      end.level = result_->level;
+      end.lost = result_->how == GameEnd::lost;
     }
-    inGame_ = true;
-    gameFrom_ = questions_;
+    end.screen = screenHash(screen.version == handedVersion_ ? screen : inner_.screen);
+    gameOver(end, End::asked);
   }
-  wasFresh_ = look.fresh;
+  inGame_ = true;
+  gameFrom_ = questions_ + 1;
+  result_.reset();
+  WrappingHost::gameBegan();
 }
 
 void RecorderBase::endedInQuestion() {
@@ -153,9 +149,10 @@ void RecorderBase::noteChange(Kind kind, int value, int x, int y) {
 }
 
 RecorderBase::Snapshot RecorderBase::snapshotNow(bool withState) const {
-  const GameLook look = lookAtGame(clock_);
+  const GameLook look = lookAtGame();
+  const bool lost = result_ && result_->how == GameEnd::lost;
   return {questions_, look.score,         look.level,
-          look.lost,  screenHash(screen), withState ? publicState() : std::string()};
+          lost,       screenHash(screen), withState ? publicState() : std::string()};
 }
 
 Recording RecorderBase::recordingOf(const EventLog::Prefix& events, const Footer& footer) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The recorder: a host between the program and the host that runs it. It passes every call
 // on and writes down what the program was answered; the program cannot tell it is there.
-// It keeps the whole session, and finds where games begin and end from what a host can see
-// of the game (game_watch.h), so that each finished game can be kept on its own.
+// It keeps the whole session, and marks where games begin and end as the game tells it
+// (frame/notices.h), so that each finished game can be kept on its own.
 #include <array>
 #include <condition_variable>
 #include <cstddef>
@@ -48,6 +48,11 @@ class RecorderBase : public WrappingHost {
   void finish();
   // Writes session() as writeRecording does, without a copy of its events.
   void writeSession(const std::string& file) const;
+
+  // A game that begins ends the one before it at the question before the new one's set-up;
+  // both notices go on to the host under the recorder.
+  void gameBegan() override;
+  void gameEnded(const GameResult& result) override;
 
  protected:
   // Reads what the current directory gives the game: pictures and table.
@@ -150,7 +155,6 @@ class RecorderBase : public WrappingHost {
 
  private:
   void arriveShowing(bool clockQuestion);
-  void watchGames(int now);
   // The host ends the program inside a question (window closed, script over): the recording
   // stops before it, with the game as it stands.
   void endedInQuestion();
@@ -173,15 +177,12 @@ class RecorderBase : public WrappingHost {
   MouseState mouse_{};
   int keyWaiting_ = 0, key_ = 0;
 
-  bool inGame_ = false;  // a game was seen to begin
+  bool inGame_ = false;  // a game began
   std::uint64_t gameFrom_ = 1;
-  bool wasFresh_ = false;
-  // The last question at which the board did not look newly set up, and its screen (taken
-  // once the board is set up anew, from the copy the host under the recorder was given).
-  Snapshot live_;
-  bool liveIsLast_ = false;  // the last question was that one
+  std::optional<GameResult> result_;  // the running game's end, once told
+  // The screen's version at the last question, as the host under the recorder was handed it:
+  // a game's end is told by the screen at its last question.
   std::uint64_t handedVersion_ = 0;
-  Screen liveScreen_;
   std::optional<Snapshot> endedAsking_;  // the question that was not answered
 
   // The games on their way to onGameEnded, and the thread that hands them over.

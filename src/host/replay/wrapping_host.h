@@ -1,7 +1,8 @@
 #pragma once
 // A host between the program and the host that runs it (the recorder, the player): the
 // program draws on this host's screen, and the host under it is handed that screen before it
-// may show it. Every call goes on to the host under it unless a wrapper answers it itself.
+// may show it. Every call goes on to the host under it unless a wrapper answers it itself, and
+// so does every notice of the game.
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ class WrappingHost : public Host {
   void clearConsole() override { inner_.clearConsole(); }
   void writeConsoleLine(std::string_view text) override { inner_.writeConsoleLine(text); }
   void readConsoleLine() override { inner_.readConsoleLine(); }
+  void screenShown(ShownScreen shown) override { inner_.screenShown(shown); }
+  void gameBegan() override { inner_.gameBegan(); }
+  void gameEnded(const GameResult& result) override { inner_.gameEnded(result); }
+  void nameStored(int place, std::string_view name) override { inner_.nameStored(place, name); }
 
  protected:
   explicit WrappingHost(Host& inner)

@@ -13,6 +13,7 @@
 #include "frame/program_exit.h"
 #include "host/common/arrow_cursor.h"
 #include "host/common/screen_changes.h"
+#include "host/web/tap_means.h"
 #include "host/web/web_page.h"
 
 namespace zomp::web {
@@ -280,7 +281,7 @@ void WebHost::endIfHandedOver() {
   // chose, and the player who carries the game on in another tab finds both in its top ten.
   // (A closed window drops the name: there the player leaves the game.) The game saves the
   // table with the name, and ends at its next question.
-  if (watch_.typesName()) {
+  if (typesName()) {
     if (!nameEnded_) {
       nameEnded_ = true;
       keys_.push({13});
@@ -296,20 +297,26 @@ common::ScreenPoint WebHost::mouseOnScreen() const {
   return common::screenPointAt(mouseX_, mouseY_, stage_, drawable_, scaleMode_);
 }
 
-void WebHost::noteNameEntry() {
-  const bool typing = watch_.typesName();
-  if (typing == nameEntryShown_) return;
-  nameEntryShown_ = typing;
-  zomp_web_name_entry(typing ? 1 : 0);
+void WebHost::screenShown(ShownScreen shown) {
+  const bool typed = typesName();
+  shown_ = shown;
+  tapKey_ = false;  // the screen that waited for it is gone
+  if (typesName() != typed) zomp_web_name_entry(typesName() ? 1 : 0);
+}
+
+void WebHost::nameStored(int, std::string_view) {
+  shown_.reset();
+  tapKey_ = false;
+  zomp_web_name_entry(0);
 }
 
 void WebHost::settleTap() {
   if (!tap_) return;
-  switch (watch_.tap()) {
-    case QuestionWatch::Tap::later: return;
-    case QuestionWatch::Tap::name: break;  // the name field has it
-    case QuestionWatch::Tap::key: tapKey_ = true; break;
-    case QuestionWatch::Tap::click: {
+  switch (tapMeans(shown_)) {
+    case TapMeans::later: return;
+    case TapMeans::name: break;  // the name field has it
+    case TapMeans::key: tapKey_ = true; break;
+    case TapMeans::click: {
       const Tap tap = *tap_;
       pointerMoved(tap.x, tap.y);
       buttons_.press(tap.button);
@@ -379,10 +386,7 @@ void WebHost::afterQuestion(bool answered) {
 bool WebHost::keyWaiting() {
   settleTap();
   afterQuestion(!keys_.empty() || tapKey_);
-  const bool waits = !keys_.empty() || tapKey_;
-  watch_.keyAnswered(waits);
-  noteNameEntry();
-  return waits;
+  return !keys_.empty() || tapKey_;
 }
 
 std::uint8_t WebHost::takeKey() {
@@ -397,16 +401,10 @@ void WebHost::resetMouse() {
 }
 
 void WebHost::setCursorVisible(bool visible) {
-  watch_.cursorShown(visible);
-  if (!visible) tapKey_ = false;  // the screen that waited for it is gone
   zomp_web_show_cursor(visible ? 1 : 0);
-  noteNameEntry();
 }
 
 MouseState WebHost::readMouse() {
-  watch_.mouseRead();
-  tapKey_ = false;
-  noteNameEntry();
   settleTap();
   afterQuestion(false);  // a press owed it sees for itself
   const common::ScreenPoint at = mouseOnScreen();
@@ -435,8 +433,7 @@ void WebHost::pictureRowDrawn(int pixels) {
 }
 
 void WebHost::delay(int milliseconds) {
-  watch_.paused();
-  if (watch_.typesName() && idle()) {
+  if (typesName() && idle()) {
     // The name cursor's steps, while nobody types, are paused for together: what they drew
     // comes to the screen at once, and a key ends the pause.
     blinkOwed_ += milliseconds;

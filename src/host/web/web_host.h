@@ -17,7 +17,6 @@
 #include "host/common/output_rect.h"
 #include "host/common/press_latch.h"
 #include "host/web/dom_keys.h"
-#include "host/web/question_watch.h"
 
 namespace zomp::web {
 
@@ -38,6 +37,8 @@ class WebHost : public Host {
   void clearConsole() override;
   void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
+  void screenShown(ShownScreen shown) override;
+  void nameStored(int place, std::string_view name) override;
 
   // What the page's events bring; each counts as news for the next question.
   void pointerMoved(double clientX, double clientY);
@@ -45,7 +46,7 @@ class WebHost : public Host {
   void buttonReleased(int button);
   void allButtonsReleased();  // the page lost the focus
   // A finger's tap: a click of `button` at that point, held until the game has read it, or a
-  // key, or the name field's, as the game's next question tells (QuestionWatch).
+  // key, or the name field's, as the screen the game shows asks (tapMeans).
   void tapped(double clientX, double clientY, int button);
   void fingersLifted();
   // True when the key is the game's: the page then keeps it from the browser. A key held
@@ -75,7 +76,7 @@ class WebHost : public Host {
   void present();
   void layOut();
   void settleTap();
-  void noteNameEntry();
+  bool typesName() const { return shown_ == ShownScreen::nameEntry; }
   double clockNow() const;  // performance.now() less the time the page stood still
   common::ScreenPoint mouseOnScreen() const;
 
@@ -103,8 +104,9 @@ class WebHost : public Host {
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
   double lastPresent_ = 0;
 
-  QuestionWatch watch_;          // what the game's questions tell of its screen
-  bool nameEntryShown_ = false;  // what the page was last told
+  // The screen the game told it shows; none before the title, nor once a name is stored
+  // until the next screen is told.
+  std::optional<ShownScreen> shown_;
 
   // A finger's tap not yet taken by the game's next question.
   struct Tap {
