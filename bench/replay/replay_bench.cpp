@@ -9,14 +9,14 @@
 
 #include "bench_measures.h"
 #include "host/replay/recording.h"
-#include "plain_pictures.h"
-#include "play_script.h"
+#include "replay/plain_pictures.h"
+#include "replay/play_script.h"
 #include "support/temp_dir.h"
 #ifdef ZOMP_PROGRAM
 #include <signal.h>
 
-#include "game_process.h"
-#include "virtual_display.h"
+#include "support/game_process.h"
+#include "support/virtual_display.h"
 #endif
 
 namespace {

@@ -24,9 +24,9 @@
 #include "host/replay/wrapping_host.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
-#include "play_script.h"
 #include "program/program_state.h"
 #include "program/startup.h"
+#include "replay/play_script.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "frame/palette.h"
-#include "game_process.h"
 #include "glass_watch.h"
 #include "press_watch.h"
 #include "process_cpu.h"
 #include "sort_plan.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace zomp::bench {
 namespace {

@@ -17,8 +17,8 @@
 
 #include "faults/game_folder.h"
 #include "faults/save_summary.h"
-#include "game_process.h"
 #include "support/file_bytes.h"
+#include "support/game_process.h"
 #include "support/planted_temporary.h"
 
 namespace zomp::faults {

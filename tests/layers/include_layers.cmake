@@ -30,6 +30,25 @@ function(folder_of path result)
   set(${result} "${folder}" PARENT_SCOPE)
 endfunction()
 
+# An include line as the preprocessor reads it: spaces before and after the #, the name in
+# quotes or in angle brackets.
+set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+
+# The file of src/ that an include names, as a path from src/: a quoted name is looked for
+# beside the including file first ("../game/x.h", "x.h"), then from src/.
+function(included_file source line result)
+  string(REGEX MATCH "${include_line}" ignored "${line}")
+  set(included "${CMAKE_MATCH_1}")
+  if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(folder "${source}" DIRECTORY)
+    cmake_path(SET beside NORMALIZE "${folder}/${included}")
+    if(included MATCHES "^\\.\\.?/" OR EXISTS "${SOURCE_DIR}/${beside}")
+      set(included "${beside}")
+    endif()
+  endif()
+  set(${result} "${included}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
 set(checked 0)
@@ -39,9 +58,9 @@ foreach(source IN LISTS sources)
   if(from EQUAL -1)
     continue()
   endif()
-  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"[^\"]+\"")
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "${include_line}")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    included_file("${source}" "${line}" included)
     layer_of("${included}" to)
     folder_of("${included}" to_folder)
     if(to EQUAL -1)

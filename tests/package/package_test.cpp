@@ -14,10 +14,10 @@
 #include "command.h"
 #include "desktop_files.h"
 #include "frame/version.h"
-#include "game_process.h"
 #include "support/file_bytes.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace zomp::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "plain_pictures.h"
 #include "support/file_bytes.h"
 #include "support/script_run.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace zomp::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game_process.h"
 #include "support/file_bytes.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
 
 namespace zomp::testing {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "frame/program_exit.h"
-#include "game_process.h"
 #include "support/file_bytes.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace zomp::sdl {
 namespace {

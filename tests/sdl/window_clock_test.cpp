@@ -15,7 +15,7 @@
 #include "frame/program_exit.h"
 #include "host/sdl/game_clock.h"
 #include "host/sdl/sdl_host.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 // Last: it brings the X headers and their macros (None, Bool).
 #include <SDL_syswm.h>

@@ -6,7 +6,7 @@
 #include <signal.h>
 
 #include "support/file_bytes.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace zomp::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game_process.h"
 #include "support/closed_output.h"
 #include "support/file_bytes.h"
+#include "support/game_process.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 

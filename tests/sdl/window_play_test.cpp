@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace zomp::testing {
 namespace {

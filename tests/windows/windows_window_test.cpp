@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "close_window.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 #include "wine_run.h"
 
 namespace zomp::windows {
