@@ -1,5 +1,5 @@
 # The two commands: `make play` builds and starts the game, `make test` builds and runs
-# every test. Both install missing Debian packages first (as root; otherwise they say how).
+# the tests. Both install missing Debian packages first (as root; otherwise they say how).
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -9,22 +9,26 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What `build` needs installed: the game's own packages for play, the test tools for test.
 DEPS ?= test
+# What `build` builds: everything unless targets are named.
+BUILD_TARGETS ?=
 
 build:
 	@scripts/install-deps $(DEPS)
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) $(if $(BUILD_TARGETS),--target $(BUILD_TARGETS))
 
+# The game alone: the window `zomp`, the scripted machine `zomp-script` and the pictures.
 play: DEPS = play
+play: BUILD_TARGETS = zomp zomp-script game_data
 play: build
 	cd $(BUILD)/game && ./zomp
 
-# With wine and mingw-w64 on the machine, the Windows build is tested too (CI runs it as a step
-# of its own, scripts/windows-check).
+# Every test of this machine's build (ctest, without the label windows); what it leaves out,
+# and the command that runs each, is said before and after.
 test: build
+	@scripts/test-groups
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE windows
-	@if [ -z "$$CI" ] && command -v wine > /dev/null && \
-	  command -v x86_64-w64-mingw32-g++-posix > /dev/null; then $(MAKE) windows-test; fi
+	@scripts/test-groups --left-out
 
 art-sheet: build
 	$(BUILD)/tools/art/zomp-art-sheet $(BUILD)/game $(BUILD)/art-sheet.png
