@@ -51,9 +51,4 @@ inline bool deadlinePassed(const Deadline& deadline) {
   return deadlines::reached(deadlines::clockWithinHour(), deadline.withinHour);
 }
 
-// The same rule, for a clock reading given as a deadline.
-inline bool deadlineReached(const Deadline& clock, const Deadline& deadline) {
-  return deadlines::reached(clock.withinHour, deadline.withinHour);
-}
-
 }  // namespace zomp

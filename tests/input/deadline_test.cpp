@@ -32,19 +32,26 @@ TEST(Deadline, AdvanceCarriesOncePerField) {
 }
 
 TEST(Deadline, ReachedWithinTheHourAndAcrossIt) {
+  testing::FakeHost machine;
+  // Whether the deadline has passed with the clock at a minute, second and hundredth of the
+  // hour (any hour: the rule looks at the place within it).
+  const auto passedAt = [&](Deadline clock, Deadline deadline) {
+    machine.setClock(13, clock.minute(), clock.second(), clock.hundredth());
+    return deadlinePassed(deadline);
+  };
   const Deadline deadline = Deadline::at(10, 4, 99);
-  EXPECT_FALSE(deadlineReached(Deadline::at(10, 4, 98), deadline));
-  EXPECT_TRUE(deadlineReached(Deadline::at(10, 4, 99), deadline));
-  EXPECT_TRUE(deadlineReached(Deadline::at(10, 5, 0), deadline));
-  EXPECT_TRUE(deadlineReached(Deadline::at(11, 0, 0), deadline));
+  EXPECT_FALSE(passedAt(Deadline::at(10, 4, 98), deadline));
+  EXPECT_TRUE(passedAt(Deadline::at(10, 4, 99), deadline));
+  EXPECT_TRUE(passedAt(Deadline::at(10, 5, 0), deadline));
+  EXPECT_TRUE(passedAt(Deadline::at(11, 0, 0), deadline));
   // A deadline set at minute 59 that falls into minute 0 is ahead, then due.
-  EXPECT_FALSE(deadlineReached(Deadline::at(59, 59, 90), Deadline::at(0, 0, 5)));
-  EXPECT_TRUE(deadlineReached(Deadline::at(0, 0, 5), Deadline::at(0, 0, 5)));
+  EXPECT_FALSE(passedAt(Deadline::at(59, 59, 90), Deadline::at(0, 0, 5)));
+  EXPECT_TRUE(passedAt(Deadline::at(0, 0, 5), Deadline::at(0, 0, 5)));
   // An overdue deadline of minute 59 has passed once the clock shows minute 0.
-  EXPECT_TRUE(deadlineReached(Deadline::at(0, 0, 20), Deadline::at(59, 59, 95)));
+  EXPECT_TRUE(passedAt(Deadline::at(0, 0, 20), Deadline::at(59, 59, 95)));
   // Half an hour apart is the border between behind and ahead.
-  EXPECT_TRUE(deadlineReached(Deadline::at(29, 59, 99), Deadline::at(0, 0, 0)));
-  EXPECT_FALSE(deadlineReached(Deadline::at(30, 0, 0), Deadline::at(0, 0, 0)));
+  EXPECT_TRUE(passedAt(Deadline::at(29, 59, 99), Deadline::at(0, 0, 0)));
+  EXPECT_FALSE(passedAt(Deadline::at(30, 0, 0), Deadline::at(0, 0, 0)));
 }
 
 TEST(Deadline, ArmedFromTheClockIsDueAtTheNextQuestion) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/program_exit.h"
+#include "host/common/output_rect.h"
 #include "support/file_bytes.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
@@ -244,10 +245,17 @@ TEST_F(HostOnX, TheQuestionsOfAFreshPressDoNotSleepThroughTheRestOfTheHundredth)
   }
 }
 
+// Where the screen lies in the window: the output rectangle of the window's pixels, scaled
+// crisply as a window without settings is.
+OutputRect shownArea(const SdlHost& machine) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(machine.window());
+  return outputRect(Size{surface->w, surface->h});
+}
+
 // The colour the window shows for a screen pixel, read from the window's own pixels.
 std::uint32_t shownAt(const SdlHost& machine, int x, int y) {
   SDL_Surface* surface = SDL_GetWindowSurface(machine.window());
-  const OutputRect rect = machine.outputArea();
+  const OutputRect rect = shownArea(machine);
   const int wx = rect.x + (2 * x + 1) * rect.width / (2 * screenWidth);
   const int wy = rect.y + (2 * y + 1) * rect.height / (2 * screenHeight);
   const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + wy * surface->pitch;
@@ -278,7 +286,7 @@ TEST_F(HostEvents, TheArrowIsDrawnOnlyWhileThePointerIsOverThePicture) {
   send({windowEvent(SDL_WINDOWEVENT_ENTER), motion(400, 240)});
   ASSERT_TRUE(presentedSoon(machine, [&] { return arrowShownAt(machine, 320, 240); }))
       << "no arrow over the picture";
-  ASSERT_EQ(machine.outputArea().x, 80);
+  ASSERT_EQ(shownArea(machine).x, 80);
 
   // Over the left bar the desktop's pointer shows alone; the game still reads the edge.
   send({motion(40, 300)});
@@ -303,7 +311,7 @@ TEST_F(HostOnX, TheArrowLeavesWithTheDesktopsPointerAndComesBackWithIt) {
   machine.setCursorVisible(true);
   int left = 0, top = 0;
   SDL_GetWindowPosition(machine.window(), &left, &top);
-  const OutputRect rect = machine.outputArea();
+  const OutputRect rect = shownArea(machine);
   const auto pointTo = [&](int x, int y) {
     display.run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
   };

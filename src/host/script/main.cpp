@@ -24,6 +24,7 @@
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
+#include "host/script/command_line.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
 #include "program/game_folder_claim.h"
@@ -31,109 +32,60 @@
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]\n"
-               "       zomp-script --replay FILE [SCRIPT]\n"
-               "       zomp-script --version\n";
-  return 2;
-}
+using namespace zomp::script;
+using zomp::common::clockText;
 
-bool parseClock(const std::string& text, long long& milliseconds) {
-  int h, m, s;
-  char tail;
-  if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3) return false;
-  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
-  milliseconds = ((h * 60 + m) * 60 + s) * 1000;
-  return true;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace zomp::script;
-  using zomp::common::clockText;
-  zomp::ignoreFileSizeSignal();
-  zomp::ignoreClosedPipeSignal();
-  long long start = defaultStartMilliseconds;
-  std::string scriptFile;
-  std::optional<std::string> recordFile, replayFile;
-  const std::vector<std::string> args = zomp::platform::programArguments(argc, argv);
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--version" && args.size() == 1) {
-      return zomp::printOnly("zomp-script", "zomp-script " + std::string(zomp::gameVersion) + '\n');
-    }
-    if (arg == "--clock") {
-      if (++i >= args.size() || !parseClock(args[i], start)) return usage();
-    } else if (arg == "--record" || arg == "--replay") {
-      if (++i >= args.size()) return usage();
-      (arg == "--record" ? recordFile : replayFile) = args[i];
-    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-      return usage();
-    } else if (scriptFile.empty()) {
-      scriptFile = arg;
-    } else {
-      return usage();
-    }
-  }
-
-  if (replayFile && recordFile) return usage();
-  // Nothing the run writes replaces the game's own files or the script, and a recording that
-  // cannot be written is refused before a session is played for it.
-  const std::string script = scriptFile == "-" ? std::string() : scriptFile;
-  if (recordFile) {
-    if (const std::string refused = zomp::refusedOutput(*recordFile, script); !refused.empty()) {
+// The script's commands, or nothing when the script cannot be read or the run would replace a
+// file it must not (said on the standard error). Nothing the run writes replaces the game's
+// own files or the script, and a recording that cannot be written is refused before a session
+// is played for it.
+std::optional<std::vector<Command>> readCommands(const CommandLine& line) {
+  const std::string script = line.scriptFile == "-" ? std::string() : line.scriptFile;
+  if (line.recordFile) {
+    if (const std::string refused = zomp::refusedOutput(*line.recordFile, script);
+        !refused.empty()) {
       std::cerr << "zomp-script: " << refused << '\n';
-      return 2;
+      return std::nullopt;
     }
   }
-  std::vector<Command> commands;
   try {
     std::string text;
-    if (replayFile && scriptFile.empty()) {
+    if (line.replayFile && line.scriptFile.empty()) {
       // A replay alone: nothing to do after it.
-    } else if (scriptFile.empty() || scriptFile == "-") {
+    } else if (line.scriptFile.empty() || line.scriptFile == "-") {
       text = readScriptStream(fileno(stdin), "the standard input");
     } else {
-      text = readScriptFile(scriptFile);
+      text = readScriptFile(line.scriptFile);
     }
-    commands = parseScript(
-        text, [&](const std::string& file) { return zomp::refusedOwnFile(file, script); });
+    return parseScript(text,
+                       [&](const std::string& file) { return zomp::refusedOwnFile(file, script); });
   } catch (const ScriptError& error) {
     std::cerr << "zomp-script: " << error.what() << '\n';
-    return 2;
+    return std::nullopt;
   }
-  // From here a signal ends the program at its next question, as closing the window does, so
-  // that the replay's folder goes and a recording is kept.
-  zomp::catchStopSignals();
+}
 
-  std::optional<zomp::replay::Recording> recording;
-  std::optional<zomp::replay::ReplayFolder> replayFolder;
-  if (replayFile) {
-    // The script's files are named from where it was started, not the replay's folder.
-    for (Command& c : commands) {
-      if (!c.file.empty()) c.file = zomp::nameOf(std::filesystem::absolute(zomp::pathOf(c.file)));
-    }
-    if (!zomp::replay::startReplay(*replayFile, "zomp-script", recording, replayFolder)) return 2;
-    start = zomp::replay::clockAtEnd(*recording) * 10;
-  }
-
-  ScriptHost machine(std::move(commands), start);
-  const auto gameFolder = recording ? nullptr : zomp::claimGameFolder();
-  if (!recording && !gameFolder) return 1;
+// The host the program runs on: the machine itself, or the player or the recorder around it.
+struct Session {
+  ScriptHost& machine;
+  std::optional<std::string> recordFile;
   std::optional<zomp::replay::Player> player;
   std::optional<zomp::replay::Recorder<ScriptHost>> recorder;
-  if (recording) {
-    player.emplace(std::move(*recording), machine, zomp::replay::Player::Pace::fast);
-    zomp::attachHost(*player);
-  } else if (recordFile) {
-    recorder.emplace(machine);
-    zomp::attachHost(*recorder);
-  } else {
-    zomp::attachHost(machine);
+
+  void attach(std::optional<zomp::replay::Recording>& recording) {
+    if (recording) {
+      player.emplace(std::move(*recording), machine, zomp::replay::Player::Pace::fast);
+      zomp::attachHost(*player);
+    } else if (recordFile) {
+      recorder.emplace(machine);
+      zomp::attachHost(*recorder);
+    } else {
+      zomp::attachHost(machine);
+    }
   }
+
   // The session as recorded, however the program ended; false when it could not be written.
-  const auto keepRecording = [&] {
+  bool keepRecording() {
     if (!recorder) return true;
     try {
       recorder->writeSession(*recordFile);
@@ -142,10 +94,16 @@ int main(int argc, char** argv) {
       std::cerr << "zomp-script: " << error.what() << '\n';
       return false;
     }
-  };
+  }
+};
+
+// Runs the program and says how it ended; gives the exit code.
+int runAndReport(Session& session) {
+  ScriptHost& machine = session.machine;
+  std::optional<zomp::replay::Player>& player = session.player;
   try {
     const int code = zomp::runProgram();
-    const bool kept = keepRecording();
+    const bool kept = session.keepRecording();
     if (const int signal = zomp::stopRequested()) {
       if (player && player->handedOver()) {
         std::cerr << "zomp-script: the replay matches its recording\n";
@@ -179,7 +137,7 @@ int main(int argc, char** argv) {
     std::cerr << "zomp-script: the replay does not match its recording: " << error.what() << '\n';
     return 3;
   } catch (const ScriptFinished&) {
-    const bool kept = keepRecording();
+    const bool kept = session.keepRecording();
     if (player) std::cerr << "zomp-script: the replay matches its recording\n";
     std::cerr << "zomp-script: the script ended at clock " << clockText(machine.clockMs)
               << "; the program was stopped\n";
@@ -187,8 +145,47 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // A run stopped by a failing command keeps what it recorded: the recording is what a
     // bug report wants most.
-    keepRecording();
+    session.keepRecording();
     std::cerr << "zomp-script: " << error.what() << '\n';
     return 2;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zomp::ignoreFileSizeSignal();
+  zomp::ignoreClosedPipeSignal();
+  const std::optional<CommandLine> line =
+      readCommandLine(zomp::platform::programArguments(argc, argv));
+  if (!line) return usage();
+  if (line->version) {
+    return zomp::printOnly("zomp-script", "zomp-script " + std::string(zomp::gameVersion) + '\n');
+  }
+  std::optional<std::vector<Command>> commands = readCommands(*line);
+  if (!commands) return 2;
+  // From here a signal ends the program at its next question, as closing the window does, so
+  // that the replay's folder goes and a recording is kept.
+  zomp::catchStopSignals();
+
+  long long start = line->startMs;
+  std::optional<zomp::replay::Recording> recording;
+  std::optional<zomp::replay::ReplayFolder> replayFolder;
+  if (line->replayFile) {
+    // The script's files are named from where it was started, not the replay's folder.
+    for (Command& c : *commands) {
+      if (!c.file.empty()) c.file = zomp::nameOf(std::filesystem::absolute(zomp::pathOf(c.file)));
+    }
+    if (!zomp::replay::startReplay(*line->replayFile, "zomp-script", recording, replayFolder)) {
+      return 2;
+    }
+    start = zomp::replay::clockAtEnd(*recording) * 10;
+  }
+
+  ScriptHost machine(std::move(*commands), start);
+  const auto gameFolder = recording ? nullptr : zomp::claimGameFolder();
+  if (!recording && !gameFolder) return 1;
+  Session session{machine, line->recordFile, std::nullopt, std::nullopt};
+  session.attach(recording);
+  return runAndReport(session);
 }

@@ -50,9 +50,8 @@ class SdlHost : public Host {
   void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
 
-  // The window and where the screen lies in it (for tests).
+  // The window (for tests).
   SDL_Window* window() const { return window_.get(); }
-  OutputRect outputArea() const { return scaler_.rect(); }
 
   // For a replay: a note after the window's title, and the recorded pointer shown in place
   // of the desktop's.

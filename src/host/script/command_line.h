@@ -1,0 +1,26 @@
+#pragma once
+// zomp-script's command line:
+//   zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]
+//   zomp-script --replay FILE [SCRIPT]
+//   zomp-script --version
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/script/script_host.h"
+
+namespace zomp::script {
+
+struct CommandLine {
+  bool version = false;
+  long long startMs = defaultStartMilliseconds;  // the clock at the start, from --clock
+  std::string scriptFile;                        // empty or "-": the standard input
+  std::optional<std::string> recordFile, replayFile;
+};
+
+// The arguments after the program's name; nothing when they are not understood.
+std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args);
+// Says how to call the program, on the standard error, and gives its exit code.
+int usage();
+
+}  // namespace zomp::script
