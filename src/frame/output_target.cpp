@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "frame/data_files.h"
 #include "frame/file_names.h"
+#include "frame/game_files.h"
 #include "frame/platform.h"
 #include "frame/regular_file.h"
 
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string described(std::string_view name) {
-  if (name == dataFileNames[highScoreFileEntry]) return "the game's high-score table";
+  if (name == highScoreFileName) return "the game's high-score table";
   return "the game's data file " + std::string(name);
 }
 
@@ -53,12 +53,15 @@ std::string ownFileAt(const std::string& file, const std::string& script) {
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   const bool inGameFolder = sameFile(folder, ".");
   const std::string leaf = nameOf(target.filename());
-  for (int entry = 1; entry <= highScoreFileEntry; ++entry) {
-    const std::string_view name = dataFileNames[entry];
-    if (inGameFolder && sameNameIgnoringCase(leaf, name)) return described(name);
+  const auto isAt = [&](std::string_view name) {
+    if (inGameFolder && sameNameIgnoringCase(leaf, name)) return true;
     const auto present = resolveFileName(name);
-    if (present && sameFile(target, pathOf(*present))) return described(name);
+    return present && sameFile(target, pathOf(*present));
+  };
+  for (const GamePicture& picture : checkedPictures) {
+    if (isAt(picture.name)) return described(picture.name);
   }
+  if (isAt(highScoreFileName)) return described(highScoreFileName);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "game/board_drawing.h"
 
+#include "frame/game_files.h"
 #include "frame/graphics.h"
 #include "game/board_geometry.h"
 #include "input/mouse.h"
@@ -62,7 +63,7 @@ void resetScoreDigits() {
 void drawBoard(const GameState& state) {
   mouseHide();
   clearScreen(0);
-  drawPictureTransparent(0, 0, 640, 480, "mdispl.dta");
+  drawPictureTransparent(0, 0, boardPicture.width, boardPicture.height, boardPicture.fileName());
   resetScoreDigits();
   PutImage(stageX, stageY, stageImage[1], copyPut);
   for (int column = 0; column < columnCount; ++column) drawWheel(state, column);

@@ -2,13 +2,14 @@
 // Where things stand on the board: top-left corners in screen pixels.
 #include <cstdint>
 
+#include "frame/game_files.h"
 #include "input/hit_rect.h"
 
 namespace zomp {
 
 inline constexpr int wheelTop = 204;
-inline constexpr int wheelSize = 72;
-inline constexpr int ballSize = 21;
+inline constexpr int wheelSize = wheelPictures[0].strip.width;  // a square
+inline constexpr int ballSize = ballPicture.strip.width;        // a square
 inline constexpr int cellPitch = 21;
 inline constexpr int incomingY = 15;
 inline constexpr int firstFlashY = 290;

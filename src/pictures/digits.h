@@ -2,9 +2,11 @@
 // Numbers drawn with the picture bank's digit images.
 #include <cstdint>
 
+#include "frame/game_files.h"
+
 namespace zomp {
 
-inline constexpr int digitWidth = 16;  // each digit image is 16 x 20
+inline constexpr int digitWidth = digitPicture.strip.width;
 
 // Draws `value` in decimal, right-aligned: its last digit starts at `lastDigitX`, the
 // others run leftwards from there. Nothing to the left of the first digit is touched.

@@ -1,6 +1,6 @@
 #include "screens/help_screen.h"
 
-#include "frame/host.h"
+#include "frame/game_files.h"
 #include "frame/notices.h"
 #include "input/mouse.h"
 #include "pictures/picture_file.h"
@@ -11,7 +11,7 @@ void showHelpScreen() {
   tellScreenShown(ShownScreen::help);
   mouseHide();
   clearScreen(0);
-  drawPictureTransparent(0, 0, screenWidth, screenHeight, "Help.dta");  // the whole screen
+  drawPictureTransparent(0, 0, helpPicture.width, helpPicture.height, helpPicture.fileName());
   waitButtonPress();  // a click anywhere, with any button, closes it
 }
 

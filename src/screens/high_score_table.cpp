@@ -4,14 +4,13 @@
 #include <string>
 
 #include "frame/file_names.h"
+#include "frame/game_files.h"
 #include "frame/notices.h"
 #include "frame/text_file.h"
 #include "screens/top_ten.h"
 
 namespace zomp {
 namespace {
-
-constexpr const char* highScoreFile = "best.dta";
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -51,8 +50,8 @@ void loadHighScores(HighScoreTable& table) {
   table = {};
   // No file yet is a fresh table of ten empty places; the first save creates it. A file that
   // is there but cannot be read stops the program, so that it is never overwritten unread.
-  if (!resolveFileName(highScoreFile)) return;
-  TextFile file = openForReading(highScoreFile);
+  if (!resolveFileName(highScoreFileName)) return;
+  TextFile file = openForReading(highScoreFileName);
   ioCheck();
   for (int k = 0; k < 10; ++k) {
     table.names[k] = readLine(file);
@@ -68,7 +67,7 @@ void loadHighScores(HighScoreTable& table) {
 void saveHighScores(const HighScoreTable& table) {
   // The new table is written beside the old one, which only a finished copy on the disk
   // replaces: a failure or a forced end at any step leaves the old table as it was.
-  TextFile file = openForReplacing(highScoreFile);
+  TextFile file = openForReplacing(highScoreFileName);
   ioCheck();
   for (int k = 0; k < 10; ++k) {
     writeString(file, table.names[k]);

@@ -14,7 +14,7 @@ void showLoseScreen() {
   SetFillStyle(interleaveFill, 6);
   mouseHide();
   Bar(loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom);  // the brown frame
-  const PictureFile picture("LOSE.DTA", losePictureWidth, losePictureHeight);
+  const PictureFile picture(losePicture.fileName(), losePictureWidth, losePictureHeight);
   // Keys typed during the game do not close the screen; keys typed while it unrolls do.
   while (keyAvailable()) readKey();
   tellScreenShown(ShownScreen::lose);

@@ -11,7 +11,7 @@ namespace zomp {
 std::uint8_t showMenu() {
   tellScreenShown(ShownScreen::menu);
   mouseHide();
-  drawPictureTransparent(menuX, menuY, menuWidth, menuHeight, "menu.dta");
+  drawPictureTransparent(menuX, menuY, menuWidth, menuHeight, menuPicture.fileName());
   mouseShow();
   std::uint8_t choice = 0;
   while (choice == 0) {

@@ -14,7 +14,7 @@
 namespace zomp {
 
 void drawHead(int motion) {
-  TextFile file = openForReading("head.dta");
+  TextFile file = openForReading(headPicture.fileName());
   ioCheck();
   // The file is read in storage order; each motion sends byte (r, c) to its own pixel, so
   // the new face sweeps over the old one in that motion's direction.
@@ -39,7 +39,7 @@ void showTitleScreen() {
   int headMotion = 1;
   bool done = false;
   tellScreenShown(ShownScreen::title);
-  drawPicture(logoX, logoY, logoWidth, logoHeight, "zomp.dta");
+  drawPicture(logoX, logoY, logoWidth, logoHeight, logoPicture.fileName());
   mouseShow();
   while (!done) {
     std::int16_t buttons, x, y;

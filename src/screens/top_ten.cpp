@@ -25,7 +25,7 @@ bool nameCharacterAccepted(std::uint8_t code) {
 }
 
 void drawTopTen(const HighScoreTable& table) {
-  drawPicture(topTenX, topTenY, topTenWidth, topTenHeight, "top_ten.dta");
+  drawPicture(topTenX, topTenY, topTenWidth, topTenHeight, topTenPicture.fileName());
   for (int place = 1; place <= 10; ++place) {
     OutTextXY(topTenNameX, topTenNameY(place), table.names[place - 1]);
     putNumber(topTenLastDigitX, topTenDigitY(place), table.scores[place - 1]);

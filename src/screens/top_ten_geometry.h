@@ -3,13 +3,15 @@
 // art generator rules the picture's name fields and score cells under these places.
 #include <cstddef>
 
+#include "frame/game_files.h"
+
 namespace zomp {
 
 // The table (top_ten.dta): its top-left corner and size.
 inline constexpr int topTenX = 200;
 inline constexpr int topTenY = 117;
-inline constexpr int topTenWidth = 202;
-inline constexpr int topTenHeight = 274;
+inline constexpr int topTenWidth = topTenPicture.width;
+inline constexpr int topTenHeight = topTenPicture.height;
 
 // The rows of places 1 to 10, one below the other.
 inline constexpr int topTenRowPitch = 23;

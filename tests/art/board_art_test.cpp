@@ -43,7 +43,7 @@ std::vector<Place> drawnPlaces() {
 }
 
 TEST(BoardArt, BlackBehindEveryPlaceTheGameDrawsOrErases) {
-  const Picture board = readPicture("mdispl.dta", 640, 480);
+  const Picture board = readPicture(boardPicture);
   for (const Place& place : drawnPlaces()) {
     SCOPED_TRACE(place.what);
     int drawn = 0;
@@ -78,21 +78,21 @@ void expectButtonInside(const Picture& picture, Rect edge) {
 TEST(BoardArt, ButtonsLieInsideTheirClickRectangles) {
   struct Case {
     const char* what;
-    const char* file;
-    int width, height, left, top;  // the picture and its place on the screen
-    Rect click;                    // on the screen
+    GamePicture file;
+    int left, top;  // the picture's place on the screen
+    Rect click;     // on the screen
   };
   const Case cases[] = {
-      {"menu button", "mdispl.dta", 640, 480, 0, 0, {85, 400, 115, 430}},
-      {"start button", "zomp.dta", 201, 156, 220, 160, {350, 260, 400, 310}},
-      {"new game", "menu.dta", 49, 150, 78, 252, {82, 257, 113, 294}},
-      {"top ten", "menu.dta", 49, 150, 78, 252, {82, 294, 113, 328}},
-      {"help", "menu.dta", 49, 150, 78, 252, {82, 328, 113, 362}},
-      {"quit", "menu.dta", 49, 150, 78, 252, {82, 362, 113, 397}},
+      {"menu button", boardPicture, 0, 0, {85, 400, 115, 430}},
+      {"start button", logoPicture, 220, 160, {350, 260, 400, 310}},
+      {"new game", menuPicture, 78, 252, {82, 257, 113, 294}},
+      {"top ten", menuPicture, 78, 252, {82, 294, 113, 328}},
+      {"help", menuPicture, 78, 252, {82, 328, 113, 362}},
+      {"quit", menuPicture, 78, 252, {82, 362, 113, 397}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Picture picture = readPicture(c.file, c.width, c.height);
+    const Picture picture = readPicture(c.file);
     expectButtonInside(picture, {c.click.x1 - c.left, c.click.y1 - c.top, c.click.x2 - c.left,
                                  c.click.y2 - c.top});
   }
@@ -101,7 +101,7 @@ TEST(BoardArt, ButtonsLieInsideTheirClickRectangles) {
 TEST(BoardArt, StoresShowASocketInsideTheirClickRectangles) {
   // Round each store's ball place the board shows something to click inside the store's
   // rectangle, left of the left store's ball and right of the right store's.
-  const Picture board = readPicture("mdispl.dta", 640, 480);
+  const Picture board = readPicture(boardPicture);
   const Rect handles[] = {{153, 224, 178, 255}, {438, 224, 465, 255}};
   for (const Rect& r : handles) {
     std::set<std::uint8_t> colours;
@@ -115,8 +115,8 @@ TEST(BoardArt, StoresShowASocketInsideTheirClickRectangles) {
 TEST(BoardArt, OpenMenuRisesCleanlyOutOfTheButtonPlate) {
   // The screen with the menu open: the menu strip (at 78, 252; black not drawn) over the
   // board.
-  const Picture board = readPicture("mdispl.dta", 640, 480);
-  const Picture menu = readPicture("menu.dta", 49, 150);
+  const Picture board = readPicture(boardPicture);
+  const Picture menu = readPicture(menuPicture);
   Picture screen = board;
   for (int y = 0; y < 150; ++y) {
     for (int x = 0; x < 49; ++x) {

@@ -71,7 +71,7 @@ int clearlyDifferentPixels(const Vision& vision, const Picture& p, const Picture
 constexpr int enoughPixels = 20;
 
 Picture ball(int colour) {
-  return readPicture("sferes.dta", 22, 84).piece(0, 21 * (colour - 1), 21, 21);
+  return readImage(ballPicture, colour - 1);
 }
 
 TEST(ColourVision, EveryTwoBallsDifferClearlyInEveryVision) {
@@ -89,7 +89,7 @@ TEST(ColourVision, EveryTwoBallsDifferClearlyInEveryVision) {
 TEST(ColourVision, EveryTwoWheelHubsDifferClearlyInEveryVision) {
   // The hub in the middle of each upright wheel carries the mark of the wheel's balls; the
   // square round it, clear of the four ball places, tells the wheels apart by itself.
-  const Picture wheels = readPicture("kol_gor.dta", 72, 216);
+  const Picture wheels = readPicture(wheelPictures[uprightPose]);
   int hubX = 0, hubY = 0;
   for (const SlotPosition& slot : slotPositions[uprightPose]) {
     hubX += slot.dx + 10, hubY += slot.y - wheelTop + 10;

@@ -8,29 +8,15 @@
 namespace zomp::testing {
 namespace {
 
-struct FileSize {
-  const char* name;
-  int width, height;
-};
-
-constexpr FileSize pictures[] = {
-    {"mdispl.dta", 640, 480}, {"zomp.dta", 201, 156},    {"head.dta", 68, 68},
-    {"sferes.dta", 22, 84},   {"menu.dta", 49, 150},     {"time.dta", 30, 15},
-    {"kol_gor.dta", 72, 216}, {"kol_30.dta", 72, 216},   {"kol_60.dta", 72, 216},
-    {"lose.dta", 350, 210},   {"top_ten.dta", 202, 274}, {"help.dta", 640, 480},
-    {"signs.dta", 160, 20},   {"stages.dta", 41, 110},
-};
-
 TEST(PictureFiles, EachHasItsExactSizeAndOnlyTheSixteenColours) {
-  for (const auto& [name, width, height] : pictures) {
-    SCOPED_TRACE(name);
-    const std::vector<std::uint8_t> bytes = readGameFile(name);
-    EXPECT_EQ(bytes.size(), static_cast<std::size_t>(width) * height);
+  for (const GamePicture& picture : checkedPictures) {
+    SCOPED_TRACE(picture.name);
+    const std::vector<std::uint8_t> bytes = readGameFile(std::string(picture.name));
+    EXPECT_EQ(bytes.size(), static_cast<std::size_t>(picture.width) * picture.height);
     for (const std::uint8_t colour : bytes) {
       ASSERT_LE(colour, 15);
     }
   }
-  EXPECT_FALSE(readGameFile("quit.dta").empty());
 }
 
 // Pixels of the see-through colour that cannot reach the picture's edge through that colour:
@@ -63,27 +49,26 @@ TEST(PictureFiles, SeeThroughColoursShowOnlyRoundTheEdges) {
   // The lose picture lets its brown frame show through its yellow, the menu the board through
   // its black; both only round their outline, never through holes in what they show.
   struct Case {
-    const char* name;
-    int width, height;
-    std::uint8_t seeThrough;
+    GamePicture file;
     Rect solid;  // a part that must be fully drawn
   };
   const Case cases[] = {
-      {"lose.dta", 350, 210, 14, {20, 20, 330, 190}},
-      {"menu.dta", 49, 150, 0, {1, 1, 47, 145}},
+      {losePicture, {20, 20, 330, 190}},
+      {menuPicture, {1, 1, 47, 145}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Picture picture = readPicture(c.name, c.width, c.height);
-    EXPECT_EQ(enclosedPixels(picture, c.seeThrough), 0);
+    SCOPED_TRACE(c.file.name);
+    const Picture picture = readPicture(c.file);
+    const auto seeThrough = static_cast<std::uint8_t>(c.file.transparent);
+    EXPECT_EQ(enclosedPixels(picture, seeThrough), 0);
     int seen = 0;
     for (int y = c.solid.y1; y <= c.solid.y2; ++y) {
-      for (int x = c.solid.x1; x <= c.solid.x2; ++x) seen += picture.at(x, y) == c.seeThrough;
+      for (int x = c.solid.x1; x <= c.solid.x2; ++x) seen += picture.at(x, y) == seeThrough;
     }
     EXPECT_EQ(seen, 0);
   }
   // The lose frame does show: some yellow lies along the picture's edge.
-  const Picture lose = readPicture("lose.dta", 350, 210);
+  const Picture lose = readPicture(losePicture);
   EXPECT_EQ(lose.at(0, 0), 14);
   EXPECT_EQ(lose.at(349, 105), 14);
 }

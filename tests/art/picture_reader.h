@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/game_files.h"
 #include "support/file_bytes.h"
 
 namespace zomp::testing {
@@ -31,6 +32,17 @@ inline std::vector<std::uint8_t> readGameFile(const std::string& name) {
 
 inline Picture readPicture(const std::string& name, int width, int height) {
   return {width, height, readGameFile(name)};
+}
+
+// The game's picture `file` at its size.
+inline Picture readPicture(const GamePicture& file) {
+  return readPicture(std::string(file.name), file.width, file.height);
+}
+
+// Image `i` of the strip of the game's picture `file`.
+inline Picture readImage(const GamePicture& file, int i) {
+  const PictureStrip& strip = file.strip;
+  return readPicture(file).piece(strip.x(i), strip.y(i), strip.width, strip.height);
 }
 
 struct Rect {

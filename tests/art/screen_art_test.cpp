@@ -26,45 +26,31 @@ Picture headInMotion(const Picture& head, int motion) {
 }
 
 TEST(ScreenArt, HeadLooksDifferentInEachOfItsFourMotions) {
-  const Picture head = readPicture("head.dta", 68, 68);
+  const Picture head = readPicture(headPicture);
   for (int a = 1; a <= 4; ++a) {
     for (int b = a + 1; b <= 4; ++b) {
       EXPECT_NE(headInMotion(head, a), headInMotion(head, b)) << "motions " << a << " and " << b;
     }
   }
   // Before the first click the logo shows the head as stored.
-  const Picture logo = readPicture("zomp.dta", 201, 156);
+  const Picture logo = readPicture(logoPicture);
   EXPECT_EQ(logo.piece(254 - 220, 161 - 160, 68, 68), head);
 }
 
 TEST(ScreenArt, BankPiecesAreAllDifferent) {
-  struct Case {
-    const char* file;
-    int width, height, pieceWidth, pieceHeight, count;
-    bool across;
-  };
-  const Case cases[] = {
-      {"signs.dta", 160, 20, 16, 20, 10, true},
-      {"stages.dta", 41, 110, 41, 11, 10, false},
-      {"time.dta", 30, 15, 15, 15, 2, true},
-      {"sferes.dta", 22, 84, 21, 21, 4, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    const Picture picture = readPicture(c.file, c.width, c.height);
+  for (const GamePicture& file : {digitPicture, stagePicture, lampPicture, ballPicture}) {
+    SCOPED_TRACE(file.name);
     std::vector<Picture> pieces;
-    for (int i = 0; i < c.count; ++i) {
-      pieces.push_back(picture.piece(c.across ? c.pieceWidth * i : 0,
-                                     c.across ? 0 : c.pieceHeight * i, c.pieceWidth,
-                                     c.pieceHeight));
+    for (int i = 0; i < file.strip.count; ++i) {
+      pieces.push_back(readImage(file, i));
       for (int j = 0; j < i; ++j) EXPECT_NE(pieces[i], pieces[j]) << i << " and " << j;
     }
   }
 }
 
 TEST(ScreenArt, TopTenRowsTakeNamesAndScores) {
-  const Picture table = readPicture("top_ten.dta", 202, 274);
-  const Picture digits = readPicture("signs.dta", 160, 20);
+  const Picture table = readPicture(topTenPicture);
+  const Picture digits = readPicture(digitPicture);
   auto at = [&](int x, int y) { return table.at(x - 200, y - 117); };
   for (int k = 0; k < 10; ++k) {
     SCOPED_TRACE(k + 1);
@@ -95,13 +81,12 @@ TEST(ScreenArt, UnlitDigitSegmentsStayQuiet) {
   // An 8 lights every segment, so its colours are the lit ones. In every other digit the
   // faint marks of the unlit segments touch no lit pixel, not even at a corner, and are far
   // fewer than the lit ones, so that a 1 or a 7 reads clean at 1x.
-  const Picture digits = readPicture("signs.dta", 160, 20);
-  const Picture eight = digits.piece(16 * 8, 0, 16, 20);
+  const Picture eight = readImage(digitPicture, 8);
   std::set<std::uint8_t> lit(eight.bytes.begin(), eight.bytes.end());
   lit.erase(0);
   for (int d = 0; d < 10; ++d) {
     SCOPED_TRACE(d);
-    const Picture digit = digits.piece(16 * d, 0, 16, 20);
+    const Picture digit = readImage(digitPicture, d);
     auto isLit = [&](int x, int y) {
       return x >= 0 && y >= 0 && x < 16 && y < 20 && lit.count(digit.at(x, y));
     };

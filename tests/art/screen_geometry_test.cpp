@@ -19,14 +19,14 @@ namespace {
 
 // A picture as a screen draws it: the file, its size and its top-left corner on the screen.
 struct Drawn {
-  const char* file;
+  std::string_view file;
   int x, y, width, height;
   Rect onScreen() const { return {x, y, x + width - 1, y + height - 1}; }
 };
 
-constexpr Drawn logo{"zomp.dta", logoX, logoY, logoWidth, logoHeight};
-constexpr Drawn menu{"menu.dta", menuX, menuY, menuWidth, menuHeight};
-constexpr Drawn topTen{"top_ten.dta", topTenX, topTenY, topTenWidth, topTenHeight};
+constexpr Drawn logo{logoPicture.name, logoX, logoY, logoWidth, logoHeight};
+constexpr Drawn menu{menuPicture.name, menuX, menuY, menuWidth, menuHeight};
+constexpr Drawn topTen{topTenPicture.name, topTenX, topTenY, topTenWidth, topTenHeight};
 
 bool inside(const Rect& inner, const Rect& outer) {
   return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 &&
@@ -60,7 +60,8 @@ TEST(ScreenGeometry, ClickRectanglesLieOnTheirPicturesWhereTheyAreDrawn) {
     SCOPED_TRACE(c.what);
     const Rect area{c.area.left, c.area.top, c.area.right, c.area.bottom};
     ASSERT_TRUE(liesIn(area, c.picture.onScreen()));
-    const Picture picture = readPicture(c.picture.file, c.picture.width, c.picture.height);
+    const Picture picture =
+        readPicture(std::string(c.picture.file), c.picture.width, c.picture.height);
     int shownThrough = 0;
     for (int y = area.y1; y <= area.y2; ++y) {
       for (int x = area.x1; x <= area.x2; ++x) {
@@ -78,15 +79,15 @@ TEST(ScreenGeometry, DrawnPlacesLieOnThePicturesUnderThem) {
   };
   const Rect screen{0, 0, screenWidth - 1, screenHeight - 1};
   const Rect frame{loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom};
-  const Rect losePicture{losePictureX, losePictureY, losePictureX + losePictureWidth - 1,
-                         losePictureY + losePictureHeight - 1};
+  const Rect loseInside{losePictureX, losePictureY, losePictureX + losePictureWidth - 1,
+                        losePictureY + losePictureHeight - 1};
   std::vector<Case> cases = {
       {"logo", logo.onScreen(), screen},
       {"head", {headX, headY, headX + headSize - 1, headY + headSize - 1}, logo.onScreen()},
       {"menu", menu.onScreen(), screen},
       {"top ten", topTen.onScreen(), screen},
       {"lose frame", frame, screen},
-      {"lose picture", losePicture, frame},
+      {"lose picture", loseInside, frame},
   };
   for (int place = 1; place <= 10; ++place) {
     const std::string row = " of place " + std::to_string(place);
@@ -107,7 +108,7 @@ TEST(ScreenGeometry, NameEditorStaysOnTheWhiteFieldOfEveryRow) {
   // With a whole name typed the cursor blinks in the cell after it, and every cell is wiped
   // down to nameWipeDepth rows below the name's top: all of that is the field's white, so the
   // editor leaves no mark on the table.
-  const Picture table = readPicture(topTen.file, topTen.width, topTen.height);
+  const Picture table = readPicture(std::string(topTen.file), topTen.width, topTen.height);
   const int reachX = topTenNameX + (static_cast<int>(longestTypedName) + 1) * nameCellWidth;
   for (int place = 1; place <= 10; ++place) {
     SCOPED_TRACE(place);

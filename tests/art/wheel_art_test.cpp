@@ -13,14 +13,12 @@
 namespace zomp::testing {
 namespace {
 
-const char* const poseFiles[3] = {"kol_gor.dta", "kol_30.dta", "kol_60.dta"};
-
 Picture wheel(int pose, int column) {
-  return readPicture(poseFiles[pose], 72, 216).piece(0, 72 * column, 72, 72);
+  return readImage(wheelPictures[pose], column);
 }
 
 Picture ball(int colour) {
-  return readPicture("sferes.dta", 22, 84).piece(0, 21 * (colour - 1), 21, 21);
+  return readImage(ballPicture, colour - 1);
 }
 
 // The colour a ball shows most.
@@ -66,7 +64,7 @@ TEST(WheelArt, BallsLaidInOrModeShowExactlyTheirOwnPixels) {
 TEST(WheelArt, BallsAreRoundAndLeaveTheirLastColumnUnused) {
   // The black corners of a ball picture keep the wheel showing round it, and the never
   // captured last column of the ball picture stays empty.
-  const Picture balls = readPicture("sferes.dta", 22, 84);
+  const Picture balls = readPicture(ballPicture);
   for (int colour = 1; colour <= 4; ++colour) {
     const Picture b = ball(colour);
     EXPECT_EQ(b.at(0, 0), 0);
@@ -113,7 +111,7 @@ TEST(WheelArt, WheelsStayInsideTheirPictureWithAMargin) {
 }
 
 TEST(WheelArt, EachColumnCarriesTheColourOfItsBall) {
-  const Picture board = readPicture("mdispl.dta", 640, 480);
+  const Picture board = readPicture(boardPicture);
   std::array<std::uint8_t, 3> own{};
   for (int column = 0; column < 3; ++column) own[column] = mainColour(ball(column + 1));
   EXPECT_EQ(std::set<std::uint8_t>(own.begin(), own.end()).size(), 3u);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "screens/screen_fixture.h"
 #include "support/file_bytes.h"
 #include "support/script_run.h"
@@ -44,7 +45,7 @@ TEST(ScreensWholeRun, EveryScreenOnTheWayAndTheTableKeptBetweenRuns) {
   testing::TempDir dir;
   dir.copyGameData();
   fs::remove("best.dta");  // the first run finds no table
-  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+  fixtures::writePicture(topTenPicture, [](int, int) { return std::uint8_t{7}; });
 
   // Untouched, the queues fill up and the game is lost; Ann takes place 1 with 0 points.
   // Top ten and help end their games without offering the score; quitting offers it, and Bob
@@ -114,7 +115,7 @@ TEST(ScreensWholeRun, ANameIsOnTheDiskAsSoonAsItIsEnteredAndItsSessionReplays) {
   testing::TempDir dir;
   dir.copyGameData();
   fs::remove("best.dta");
-  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+  fixtures::writePicture(topTenPicture, [](int, int) { return std::uint8_t{7}; });
 
   // A lost game and Ann's name, then the run ends without a quit: the program is stopped as
   // a killed window or a closed page would stop it, with no save of its own on the way out.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fixtures/picture_writer.h"
-#include "frame/data_files.h"
+#include "frame/game_files.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -32,7 +32,7 @@ bool titleShown(const testing::ScreenDump& dump) {
 }
 
 TEST_F(StartupCheck, AllFilesPresentWritesOnlyTheBannerAndGoesOn) {
-  fixtures::writePicture("zomp.dta", 201, 156, [](int, int) { return 5; });
+  fixtures::writePicture(logoPicture, [](int, int) { return 5; });
   const auto result = runScript("wait 0.1\ndump title.raw\n");
   EXPECT_EQ(result.out, banner);
   EXPECT_EQ(result.exitCode, 0);
@@ -53,13 +53,15 @@ TEST_F(StartupCheck, MissingFilesAreListedInTableOrderThenEnterEndsTheProgram) {
 
 TEST_F(StartupCheck, EachOfTheFifteenFilesIsNeeded) {
   // Even quit.dta, which nothing draws; best.dta is left to the high-score table.
-  for (int i = 1; i <= 16; ++i) {
-    const std::string name(dataFileNames[i]);
+  std::vector<std::string> names;
+  for (const GamePicture& picture : checkedPictures) names.emplace_back(picture.name);
+  names.emplace_back(highScoreFileName);
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     fs::rename(name, "aside");
     const auto result = runScript("wait 0.1\nkey 13\nwait 1\n");
     fs::rename("aside", name);
-    if (i <= 15) {
+    if (name != highScoreFileName) {
       EXPECT_EQ(result.out, banner + missingLine + name + "\nPress enter\n");
       EXPECT_NE(result.err.find("the program ended with exit code 0 at script line 3"),
                 std::string::npos)
@@ -87,13 +89,14 @@ TEST_F(StartupCheck, AFolderWithoutAnyOfTheFilesIsNamedInOneLine) {
       << result.err;
 
   // One file of the fifteen is enough for the usual line for each missing one.
-  for (const std::string_view name : checkedDataFiles) {
-    if (name != "help.dta") fs::remove(std::string(name));
+  for (const GamePicture& picture : checkedPictures) {
+    if (picture.name != helpPicture.name) fs::remove(std::string(picture.name));
   }
   const auto fourteen = runScript("wait 0.1\nkey 13\nwait 1\n");
   std::string expected = banner;
-  for (const std::string_view name : checkedDataFiles) {
-    if (name != "help.dta") expected += missingLine + std::string(name) + "\n";
+  for (const GamePicture& picture : checkedPictures) {
+    if (picture.name != helpPicture.name)
+      expected += missingLine + std::string(picture.name) + "\n";
   }
   EXPECT_EQ(fourteen.out, expected + "Press enter\n");
   EXPECT_EQ(fourteen.exitCode, 0);
@@ -105,7 +108,7 @@ TEST_F(StartupCheck, AnyEntryOfTheNameInAnyCaseCountsAsPresent) {
   fs::rename("help.dta", "HELP.DTA");
   fs::rename("kol_60.dta", "Kol_60.Dta");  // read by the picture bank under its own name
   fs::permissions("stages.dta", fs::perms::owner_read);
-  fixtures::writePicture("zomp.dta", 201, 156, [](int, int) { return 5; });
+  fixtures::writePicture(logoPicture, [](int, int) { return 5; });
   const auto result = runScript("wait 0.1\ndump title.raw\n");
   EXPECT_EQ(result.out, banner);
   EXPECT_EQ(result.exitCode, 0) << result.err;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -37,8 +38,8 @@ class Title : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.copyGameData();
-    fixtures::writePicture("zomp.dta", 201, 156, [](int, int) { return logoColour; });
-    fixtures::writePicture("head.dta", 68, 68, [](int x, int y) { return headByte(y, x); });
+    fixtures::writePicture(logoPicture, [](int, int) { return logoColour; });
+    fixtures::writePicture(headPicture, [](int x, int y) { return headByte(y, x); });
   }
   testing::TempDir dir;
 };

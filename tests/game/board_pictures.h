@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "frame/host.h"
 
 namespace zomp::testing {
@@ -26,21 +27,26 @@ inline constexpr std::uint8_t wheelMark(int pose, int column) {
 
 inline void writeBoardPictures(const std::filesystem::path& dir) {
   using fixtures::writePicture;
-  writePicture(dir / "mdispl.dta", 640, 480, [](int, int) { return boardColour; });
-  const char* wheelFiles[3] = {"kol_gor.dta", "kol_30.dta", "kol_60.dta"};
+  writePicture(
+      boardPicture, [](int, int) { return boardColour; }, dir);
   for (int pose = 0; pose < 3; ++pose) {
-    writePicture(dir / wheelFiles[pose], 72, 216, [pose](int x, int y) -> std::uint8_t {
-      return x < 4 && y % 72 < 4 ? wheelMark(pose, y / 72) : 0;
-    });
+    writePicture(
+        wheelPictures[pose],
+        [pose](int x, int y) -> std::uint8_t {
+          return x < 4 && y % 72 < 4 ? wheelMark(pose, y / 72) : 0;
+        },
+        dir);
   }
-  writePicture(dir / "time.dta", 30, 15, [](int x, int) { return lampPixel(x / 15); });
-  writePicture(dir / "sferes.dta", 22, 84,
-               [](int x, int y) -> std::uint8_t { return x < 21 ? ballPixel(y / 21 + 1) : 0; });
+  writePicture(
+      lampPicture, [](int x, int) { return lampPixel(x / 15); }, dir);
+  writePicture(
+      ballPicture, [](int x, int y) -> std::uint8_t { return x < 21 ? ballPixel(y / 21 + 1) : 0; },
+      dir);
   // Digit d shows colour d + 1, stage label n colour n.
-  writePicture(dir / "signs.dta", 160, 20,
-               [](int x, int) { return static_cast<std::uint8_t>(x / 16 + 1); });
-  writePicture(dir / "stages.dta", 41, 110,
-               [](int, int y) { return static_cast<std::uint8_t>(y / 11 + 1); });
+  writePicture(
+      digitPicture, [](int x, int) { return static_cast<std::uint8_t>(x / 16 + 1); }, dir);
+  writePicture(
+      stagePicture, [](int, int y) { return static_cast<std::uint8_t>(y / 11 + 1); }, dir);
 }
 
 // Reads a screen of colour indices, from a dump file or from the host.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "frame/graphics.h"
 #include "frame/heap.h"
 #include "pictures/picture_file.h"
@@ -23,21 +24,15 @@ std::uint8_t fixturePixel(int salt, int x, int y) {
   return static_cast<std::uint8_t>(1 + (5 * x + 3 * y + x * y + 7 * salt) % 15);
 }
 
-const struct {
-  const char* name;
-  int width, height, salt;
-} bankFiles[] = {
-    {"kol_gor.dta", 72, 216, 0}, {"kol_30.dta", 72, 216, 1}, {"kol_60.dta", 72, 216, 2},
-    {"time.dta", 30, 15, 3},     {"sferes.dta", 22, 84, 4},  {"signs.dta", 160, 20, 5},
-    {"stages.dta", 41, 110, 6},
-};
+// The bank's pictures; each one's salt is its place in this list.
+const GamePicture bankFiles[] = {wheelPictures[0], wheelPictures[1], wheelPictures[2], lampPicture,
+                                 ballPicture,      digitPicture,     stagePicture};
 
 class PictureBank : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& f : bankFiles) {
-      const int salt = f.salt;
-      fixtures::writePicture(f.name, f.width, f.height,
+    for (int salt = 0; salt < static_cast<int>(std::size(bankFiles)); ++salt) {
+      fixtures::writePicture(bankFiles[salt],
                              [salt](int x, int y) { return fixturePixel(salt, x, y); });
     }
     resetHeap();

@@ -5,14 +5,15 @@
 #include <fstream>
 #include <string>
 
-#include "frame/data_files.h"
+#include "frame/game_files.h"
 #include "support/temp_dir.h"
 
 namespace zomp::testing {
 
 inline void writePlainPictures(const std::filesystem::path& folder) {
-  for (int n = 1; n <= 15; ++n) {
-    const std::string name(dataFileNames[n]);
+  for (std::size_t i = 0; i < checkedPictures.size(); ++i) {
+    const std::string name(checkedPictures[i].name);
+    const auto n = i + 1;
     const auto size = std::filesystem::file_size(gameDirectory() / name);
     std::ofstream(folder / name, std::ios::binary) << std::string(size, static_cast<char>(n));
   }

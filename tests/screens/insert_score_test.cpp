@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "screens/high_score_table.h"
 #include "screens/screen_fixture.h"
 #include "support/exit_code.h"
@@ -67,7 +68,7 @@ TEST(InsertScore, TakesThePlaceBelowTheLastBetterScoreAndPushesTheRestDown) {
       {{}, 0, {}, {"NEW", "A", "B", "C", "D", "E", "F", "G", "H", "I"}},
   };
   testing::TempDir dir;
-  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+  fixtures::writePicture(topTenPicture, [](int, int) { return std::uint8_t{7}; });
   const testing::PlainDigits digits;
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "score " << c.score);
@@ -93,7 +94,7 @@ TEST(InsertScore, TakesThePlaceBelowTheLastBetterScoreAndPushesTheRestDown) {
 
 TEST(InsertScore, TableStaysAsItWasUntilTheNameIsEnteredAndIsSavedThen) {
   testing::TempDir dir;
-  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+  fixtures::writePicture(topTenPicture, [](int, int) { return std::uint8_t{7}; });
   const testing::PlainDigits digits;
   testing::FakeHost machine;
   testing::startGraphics();
@@ -123,7 +124,7 @@ TEST(InsertScore, TableStaysAsItWasUntilTheNameIsEnteredAndIsSavedThen) {
 
 TEST(InsertScore, ASaveThatFailsAfterTheNameStopsAsTheSaveAtQuitDoes) {
   testing::TempDir dir;
-  fixtures::writePicture("top_ten.dta", 202, 274, [](int, int) { return std::uint8_t{7}; });
+  fixtures::writePicture(topTenPicture, [](int, int) { return std::uint8_t{7}; });
   const testing::PlainDigits digits;
   // No file can take the table's place: a directory stands there.
   std::filesystem::create_directory("best.dta");

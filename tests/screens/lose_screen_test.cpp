@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "screens/screen_fixture.h"
 #include "support/temp_dir.h"
 
@@ -15,8 +16,7 @@ using testing::FakeHost;
 
 // Yellow in the picture's left 100 columns lets the frame through; colour 2 elsewhere.
 void writeLosePicture() {
-  fixtures::writePicture("lose.dta", 350, 210,
-                         [](int x, int) { return std::uint8_t(x < 100 ? 14 : 2); });
+  fixtures::writePicture(losePicture, [](int x, int) { return std::uint8_t(x < 100 ? 14 : 2); });
 }
 
 // The moment the picture's last pixel appears, watched at every question of the machine.

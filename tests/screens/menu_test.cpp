@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "screens/screen_fixture.h"
 #include "support/temp_dir.h"
 
@@ -20,7 +21,7 @@ struct MenuClick {
 
 TEST(Menu, PicksTheItemStrictlyInsideAndNothingOnItsBorders) {
   testing::TempDir dir;
-  fixtures::writePicture("menu.dta", 49, 150, [](int, int) { return std::uint8_t{12}; });
+  fixtures::writePicture(menuPicture, [](int, int) { return std::uint8_t{12}; });
   const MenuClick cases[] = {
       {97, 275, 1, 1},  {83, 275, 1, 1}, {112, 275, 1, 1}, {97, 258, 1, 1},  {97, 293, 1, 1},
       {97, 295, 2, 2},  {97, 327, 3, 2}, {97, 329, 1, 3},  {97, 361, 1, 3},  {97, 363, 1, 4},
@@ -44,7 +45,7 @@ TEST(Menu, PicksTheItemStrictlyInsideAndNothingOnItsBorders) {
 
 TEST(Menu, TheButtonStillHeldFromTheOpeningClickIsNoChoice) {
   testing::TempDir dir;
-  fixtures::writePicture("menu.dta", 49, 150, [](int, int) { return std::uint8_t{12}; });
+  fixtures::writePicture(menuPicture, [](int, int) { return std::uint8_t{12}; });
   FakeHost machine;
   testing::startGraphics();
   machine.mouse = {1, 97, 310};  // held over the top-ten item when the menu opens
@@ -56,8 +57,7 @@ TEST(Menu, TheButtonStillHeldFromTheOpeningClickIsNoChoice) {
 TEST(Menu, DrawsOverTheBoardWhereThePictureHoldsColour) {
   testing::TempDir dir;
   // Colour on the left half of the picture, 0 on the right.
-  fixtures::writePicture("menu.dta", 49, 150,
-                         [](int x, int) { return std::uint8_t(x < 20 ? 12 : 0); });
+  fixtures::writePicture(menuPicture, [](int x, int) { return std::uint8_t(x < 20 ? 12 : 0); });
   FakeHost machine;
   testing::startGraphics();
   testing::fillScreen(machine, 5);

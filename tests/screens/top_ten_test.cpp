@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "screens/screen_fixture.h"
 #include "support/temp_dir.h"
 
@@ -23,7 +24,7 @@ constexpr std::uint8_t background = 7;  // the whole top-ten picture
 class TopTen : public ::testing::Test {
  protected:
   TopTen() {
-    fixtures::writePicture("top_ten.dta", 202, 274, [](int x, int y) {
+    fixtures::writePicture(topTenPicture, [](int x, int y) {
       return std::uint8_t(x == 0 && y == 0 ? 0 : background);
     });
     testing::startGraphics();

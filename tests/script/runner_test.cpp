@@ -14,6 +14,7 @@
 #include <string>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "frame/palette.h"
 #include "support/file_bytes.h"
 #include "support/script_run.h"
@@ -149,7 +150,7 @@ TEST_F(Runner, StateHoldsTheClockAndTheCursor) {
 
 TEST_F(Runner, ShotIsAPngOfTheScreenInTheStandardPalette) {
   // A logo with every colour, so that the whole palette shows on the title.
-  fixtures::writePicture("zomp.dta", 201, 156, [](int x, int y) { return (x + y / 4) % 16; });
+  fixtures::writePicture(logoPicture, [](int x, int y) { return (x + y / 4) % 16; });
   const auto result = runScript("wait 0.1\nshot title.png\ndump title.raw\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto dump = testing::readDump("title.raw");

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/data_files.h"
+#include "frame/game_files.h"
 #include "package/command.h"
 #include "support/file_bytes.h"
 #include "wine_run.h"
@@ -46,7 +46,8 @@ TEST(WindowsZip, HoldsTheProgramsSdlThePicturesTheReadmeAndTheLicenceButNoTable)
                                     folder + "SDL2.dll",
                                     folder + "README.txt",
                                     folder + "LICENSE.txt"};
-  for (const std::string_view name : checkedDataFiles) expected.insert(folder + std::string(name));
+  for (const GamePicture& picture : checkedPictures)
+    expected.insert(folder + std::string(picture.name));
   EXPECT_EQ(lines(commandOutput("unzip -Z1 '" ZOMP_WINDOWS_ZIP "'")), expected);
   // Notepad's line ends, in both texts.
   for (const char* text : {"README.txt", "LICENSE.txt"}) {

@@ -1,44 +1,43 @@
-#include <iterator>
+#include <stdexcept>
+#include <string>
 
-#include "frame/data_file_names.h"
+#include "frame/game_files.h"
 #include "game/board_geometry.h"
 #include "pictures.h"
-#include "screens/lose_geometry.h"
 
 namespace zomp::art {
 namespace {
 
-struct Drawing {
-  Canvas (*draw)();
-  int transparent;  // the colour the game does not draw, or -1
-};
-
-// File for file in the order of the game's list (frame/data_file_names.h), which names them.
-const Drawing drawings[] = {
-    {makeBoard, 0},
-    {makeLogo, -1},
-    {makeHead, -1},
-    {makeBalls, -1},
-    {makeMenu, 0},
-    {makeLamp, -1},
-    {[] { return makeWheels(uprightPose); }, -1},
-    {[] { return makeWheels(thirtyDegreePose); }, -1},
-    {[] { return makeWheels(sixtyDegreePose); }, -1},
-    {makeLose, loseSeeThrough},
-    {makeTopTen, -1},
-    {makeQuit, -1},
-    {makeHelp, 0},
-    {makeDigits, -1},
-    {makeStages, -1},
-};
-static_assert(std::size(drawings) == checkedDataFiles.size(), "a drawing for every data file");
+// The drawing of each file of the game's table (frame/game_files.h), which names them.
+Canvas draw(std::string_view file) {
+  if (file == boardPicture.name) return makeBoard();
+  if (file == logoPicture.name) return makeLogo();
+  if (file == headPicture.name) return makeHead();
+  if (file == ballPicture.name) return makeBalls();
+  if (file == menuPicture.name) return makeMenu();
+  if (file == lampPicture.name) return makeLamp();
+  for (int pose = 0; pose < poseCount; ++pose) {
+    if (file == wheelPictures[pose].name) return makeWheels(pose);
+  }
+  if (file == losePicture.name) return makeLose();
+  if (file == topTenPicture.name) return makeTopTen();
+  if (file == quitPicture.name) return makeQuit();
+  if (file == helpPicture.name) return makeHelp();
+  if (file == digitPicture.name) return makeDigits();
+  if (file == stagePicture.name) return makeStages();
+  throw std::logic_error("no drawing for " + std::string(file));
+}
 
 }  // namespace
 
 std::vector<NamedPicture> makeAllPictures() {
   std::vector<NamedPicture> all;
-  for (std::size_t i = 0; i < checkedDataFiles.size(); ++i) {
-    all.push_back({std::string(checkedDataFiles[i]), drawings[i].draw(), drawings[i].transparent});
+  for (const GamePicture& file : checkedPictures) {
+    Canvas canvas = draw(file.name);
+    if (canvas.width() != file.width || canvas.height() != file.height) {
+      throw std::logic_error(std::string(file.name) + " is drawn at another size than the game's");
+    }
+    all.push_back({file, std::move(canvas)});
   }
   return all;
 }

@@ -16,8 +16,10 @@ void drawBall(Canvas& canvas, int x, int y, int colour) {
 }
 
 Canvas makeBalls() {
-  Canvas canvas(22, 84);
-  for (int colour = 1; colour <= 4; ++colour) drawBall(canvas, 0, 21 * (colour - 1), colour);
+  Canvas canvas(ballPicture.width, ballPicture.height);
+  for (int colour = 1; colour <= 4; ++colour) {
+    drawBall(canvas, ballPicture.strip.x(colour - 1), ballPicture.strip.y(colour - 1), colour);
+  }
   return canvas;
 }
 

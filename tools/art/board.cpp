@@ -199,7 +199,7 @@ void drawMenuButton(Canvas& board) {
 }  // namespace
 
 Canvas makeBoard() {
-  Canvas board(640, 480);
+  Canvas board(boardPicture.width, boardPicture.height);
   drawBackground(board);
   drawTitle(board);
   drawHousing(board);

@@ -57,8 +57,10 @@ void drawDigit(Canvas& canvas, int x, int y, int digit) {
 }
 
 Canvas makeDigits() {
-  Canvas canvas(160, 20);
-  for (int digit = 0; digit < 10; ++digit) drawDigit(canvas, 16 * digit, 0, digit);
+  Canvas canvas(digitPicture.width, digitPicture.height);
+  for (int digit = 0; digit < 10; ++digit) {
+    drawDigit(canvas, digitPicture.strip.x(digit), digitPicture.strip.y(digit), digit);
+  }
   return canvas;
 }
 

@@ -121,7 +121,7 @@ void mouseTurn(Canvas& page, int x, int y, bool right) {
 }  // namespace
 
 Canvas makeHelp() {
-  Canvas page(screenWidth, screenHeight);  // the whole screen
+  Canvas page(helpPicture.width, helpPicture.height);  // the whole screen
   page.bevel(4, 4, 635, 475, 9, 1, 2);
   page.fillRect(8, 8, 631, 37, 1);
   page.bevel(8, 8, 631, 37, 9, 0, 1);

@@ -6,9 +6,9 @@ namespace zomp::art {
 
 Canvas makeLamp() {
   // The pace lamp: frame 0 lit, frame 1 dark.
-  Canvas canvas(30, 15);
+  Canvas canvas(lampPicture.width, lampPicture.height);
   for (int frame = 0; frame < 2; ++frame) {
-    const double cx = 15 * frame + 7, cy = 7;
+    const double cx = lampPicture.strip.x(frame) + 7, cy = 7;
     canvas.disc(cx, cy, 7.3, 8);
     if (frame == 0) {
       canvas.sphere(cx, cy, 6.2, {4, 12, 12, 14, 15});

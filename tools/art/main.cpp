@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "fixtures/picture_writer.h"
+#include "frame/game_files.h"
 #include "pictures.h"
 
 int main(int argc, char** argv) {
@@ -14,9 +15,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path directory = argv[1];
     std::filesystem::create_directories(directory);
     for (const auto& picture : zomp::art::makeAllPictures()) {
-      zomp::fixtures::writeBytes(directory / picture.file, picture.canvas.pixels());
+      zomp::fixtures::writeBytes(directory / picture.file.name, picture.canvas.pixels());
     }
-    zomp::fixtures::writeEmptyHighScores(directory / "best.dta");
+    zomp::fixtures::writeEmptyHighScores(directory / zomp::highScoreFileName);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "frame/game_files.h"
 
 namespace zomp::art {
 
@@ -25,12 +26,11 @@ Canvas makeDigits();          // signs.dta
 Canvas makeStages();          // stages.dta
 
 struct NamedPicture {
-  std::string file;
+  GamePicture file;  // its name, size and the colour the game does not draw
   Canvas canvas;
-  int transparent;  // the colour the game does not draw, or -1
 };
 
-// All fifteen, in the order of the game's file check.
+// All fifteen, in the order of the game's file check, each of its file's size.
 std::vector<NamedPicture> makeAllPictures();
 
 }  // namespace zomp::art

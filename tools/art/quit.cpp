@@ -6,7 +6,7 @@ namespace zomp::art {
 
 Canvas makeQuit() {
   // An open door with an arrow going out.
-  Canvas canvas(16, 16);
+  Canvas canvas(quitPicture.width, quitPicture.height);
   canvas.fillRect(3, 1, 12, 15, 8);
   canvas.fillRect(4, 2, 11, 15, 0);
   canvas.polygon({{4, 2}, {9, 4}, {9, 15}, {4, 15}}, 6);

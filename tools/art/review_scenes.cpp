@@ -1,5 +1,7 @@
 #include "review_scenes.h"
 
+#include "frame/game_files.h"
+#include "frame/host.h"
 #include "geometry.h"
 #include "screens/menu_geometry.h"
 #include "screens/top_ten_geometry.h"
@@ -16,6 +18,17 @@ Canvas piece(const Canvas& picture, int x, int y, int width, int height) {
   return out;
 }
 
+// Image `i` of a bank picture's strip, as the game captures it.
+Canvas image(const std::map<std::string, Canvas>& pictures, const GamePicture& file, int i) {
+  const PictureStrip& strip = file.strip;
+  return piece(pictures.at(std::string(file.name)), strip.x(i), strip.y(i), strip.width,
+               strip.height);
+}
+
+const Canvas& whole(const std::map<std::string, Canvas>& pictures, const GamePicture& file) {
+  return pictures.at(std::string(file.name));
+}
+
 void putOr(Canvas& screen, const Canvas& image, int x, int y) {
   for (int r = 0; r < image.height(); ++r) {
     for (int c = 0; c < image.width(); ++c) {
@@ -27,17 +40,13 @@ void putOr(Canvas& screen, const Canvas& image, int x, int y) {
 }  // namespace
 
 Canvas boardInPlay(const std::map<std::string, Canvas>& pictures) {
-  Canvas screen(640, 480);
-  screen.blit(pictures.at("mdispl.dta"), 0, 0, 0);
-  auto ball = [&](int colour) {
-    return piece(pictures.at("sferes.dta"), 0, 21 * (colour - 1), 21, 21);
-  };
-  const char* poses[3] = {"kol_gor.dta", "kol_30.dta", "kol_60.dta"};
+  Canvas screen(screenWidth, screenHeight);
+  screen.blit(whole(pictures, boardPicture), 0, 0, boardPicture.transparent);
+  auto ball = [&](int colour) { return image(pictures, ballPicture, colour - 1); };
   const int wheelBalls[3][4] = {{1, 4, 0, 2}, {3, 0, 2, 1}, {0, 3, 1, 0}};
   for (int column = 0; column < 3; ++column) {
     const int pose = column;
-    screen.blit(piece(pictures.at(poses[pose]), 0, 72 * column, 72, 72), wheelLeftX(column),
-                wheelTop);
+    screen.blit(image(pictures, wheelPictures[pose], column), wheelLeftX(column), wheelTop);
     for (int slot = 0; slot < 4; ++slot) {
       if (!wheelBalls[column][slot]) continue;
       const Point corner = slotCorner(pose, slot);
@@ -56,12 +65,12 @@ Canvas boardInPlay(const std::map<std::string, Canvas>& pictures) {
   screen.blit(ball(1), ballX(1), firstFlashY);
   const int digits[4] = {0, 2, 4, 7};
   for (int i = 0; i < 4; ++i) {
-    screen.blit(piece(pictures.at("signs.dta"), 16 * digits[i], 0, 16, 20), scoreField.x + 16 * i,
+    screen.blit(image(pictures, digitPicture, digits[i]), scoreField.x + digitWidth * i,
                 scoreField.y);
   }
-  screen.blit(piece(pictures.at("stages.dta"), 0, 22, 41, 11), stagePlace.x, stagePlace.y);
-  screen.blit(piece(pictures.at("time.dta"), 0, 0, 15, 15), lampPlace.x, lampPlace.y);
-  screen.blit(pictures.at("menu.dta"), menuX, menuY, 0);
+  screen.blit(image(pictures, stagePicture, 2), stagePlace.x, stagePlace.y);
+  screen.blit(image(pictures, lampPicture, 0), lampPlace.x, lampPlace.y);
+  screen.blit(whole(pictures, menuPicture), menuX, menuY, menuPicture.transparent);
   return screen;
 }
 
@@ -69,7 +78,7 @@ Canvas boardInPlay(const std::map<std::string, Canvas>& pictures) {
 // editor's cursor in the first row.
 Canvas topTenInUse(const std::map<std::string, Canvas>& pictures) {
   Canvas screen(topTenWidth, topTenHeight);
-  screen.blit(pictures.at("top_ten.dta"), 0, 0);
+  screen.blit(whole(pictures, topTenPicture), 0, 0);
   const char* names[10] = {"",      "Anna", "Boris", "Vera", "Gleb",
                            "Dasha", "Egor", "Zoya",  "Ivan", "Kira"};
   const int scores[10] = {1234, 980, 815, 700, 512, 433, 250, 99, 42, 0};
@@ -81,9 +90,7 @@ Canvas topTenInUse(const std::map<std::string, Canvas>& pictures) {
     for (std::size_t j = 0; j < digits.size(); ++j) {
       const int x =
           topTenLastDigitX - digitWidth * static_cast<int>(digits.size() - 1 - j) - topTenX;
-      screen.blit(
-          piece(pictures.at("signs.dta"), digitWidth * (digits[j] - '0'), 0, digitWidth, 20), x,
-          topTenDigitY(place) - topTenY);
+      screen.blit(image(pictures, digitPicture, digits[j] - '0'), x, topTenDigitY(place) - topTenY);
     }
   }
   // "Зоя" typed so far, the cursor in the next cell.

@@ -18,6 +18,7 @@
 
 #include "canvas.h"
 #include "colour_vision.h"
+#include "frame/game_files.h"
 #include "frame/palette.h"
 #include "pictures.h"
 #include "review_scenes.h"
@@ -29,38 +30,24 @@ using zomp::art::Canvas;
 using zomp::art::Dichromacy;
 using zomp::art::topTenInUse;
 
-struct Entry {
-  std::string file;
-  int width, height, transparent;
-};
+using zomp::GamePicture;
 
-// The pictures in the sheet's order. Each has the size and the transparent colour the
-// generator draws it with.
-const char* const sheetOrder[] = {
-    "mdispl.dta",  "help.dta", "zomp.dta",    "head.dta",   "lose.dta",
-    "top_ten.dta", "menu.dta", "kol_gor.dta", "kol_30.dta", "kol_60.dta",
-    "sferes.dta",  "time.dta", "signs.dta",   "stages.dta", "quit.dta",
+// The pictures of the game's table in the sheet's order: the whole screens, the title, the
+// other screens, then the bank's strips.
+const GamePicture* const sheetOrder[] = {
+    &zomp::boardPicture,     &zomp::helpPicture,      &zomp::logoPicture, &zomp::headPicture,
+    &zomp::losePicture,      &zomp::topTenPicture,    &zomp::menuPicture, &zomp::wheelPictures[0],
+    &zomp::wheelPictures[1], &zomp::wheelPictures[2], &zomp::ballPicture, &zomp::lampPicture,
+    &zomp::digitPicture,     &zomp::stagePicture,     &zomp::quitPicture,
 };
-
-std::vector<Entry> sheetEntries() {
-  const std::vector<zomp::art::NamedPicture> drawn = zomp::art::makeAllPictures();
-  std::vector<Entry> entries;
-  for (const std::string name : sheetOrder) {
-    const auto picture =
-        std::find_if(drawn.begin(), drawn.end(), [&](const auto& p) { return p.file == name; });
-    if (picture == drawn.end()) throw std::runtime_error("no picture " + name);
-    entries.push_back(
-        {name, picture->canvas.width(), picture->canvas.height(), picture->transparent});
-  }
-  return entries;
-}
+static_assert(std::size(sheetOrder) == zomp::checkedPictures.size(), "every picture once");
 
 constexpr int gap = 16;
 int scale = 2;
 
-Canvas load(const std::filesystem::path& directory, const Entry& entry) {
-  std::ifstream in(directory / entry.file, std::ios::binary);
-  if (!in) throw std::runtime_error("missing " + entry.file);
+Canvas load(const std::filesystem::path& directory, const GamePicture& entry) {
+  std::ifstream in(directory / entry.name, std::ios::binary);
+  if (!in) throw std::runtime_error("missing " + std::string(entry.name));
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   Canvas picture(entry.width, entry.height);
   for (int y = 0; y < entry.height; ++y) {
@@ -125,9 +112,10 @@ int main(int argc, char** argv) {
   };
   std::vector<Item> items;
   try {
-    const std::vector<Entry> entries = sheetEntries();
     std::map<std::string, Canvas> pictures;
-    for (const Entry& entry : entries) pictures.emplace(entry.file, load(argv[1], entry));
+    for (const GamePicture* entry : sheetOrder) {
+      pictures.emplace(entry->name, load(argv[1], *entry));
+    }
     // Pictures named after the output file make a sheet of those alone.
     const std::vector<std::string> only(argv + 3, argv + argc);
     auto wanted = [&](const std::string& name) {
@@ -142,9 +130,9 @@ int main(int argc, char** argv) {
     for (const Dichromacy& vision : zomp::art::dichromacies) {
       if (wanted(vision.name)) items.push_back({middle, -1, vision.name, &vision});
     }
-    for (const Entry& entry : entries) {
-      if (wanted(entry.file))
-        items.push_back({pictures.at(entry.file), entry.transparent, entry.file});
+    for (const GamePicture* entry : sheetOrder) {
+      const std::string name(entry->name);
+      if (wanted(name)) items.push_back({pictures.at(name), entry->transparent, name});
     }
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

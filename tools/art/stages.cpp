@@ -8,9 +8,9 @@ namespace zomp::art {
 
 Canvas makeStages() {
   // A plate with the level's number and a meter of ten pips, green to yellow to red.
-  Canvas canvas(41, 110);
+  Canvas canvas(stagePicture.width, stagePicture.height);
   for (int level = 1; level <= 10; ++level) {
-    const int top = 11 * (level - 1);
+    const int top = stagePicture.strip.y(level - 1);
     canvas.fillRect(0, top, 40, top + 10, 1);
     const std::string number = std::to_string(level);
     canvas.text(17 - textWidth(number), top + 2, number, 15);

@@ -102,7 +102,7 @@ void drawWheel(Canvas& canvas, int top, int pose, int column) {
 }  // namespace
 
 Canvas makeWheels(int pose) {
-  Canvas canvas(wheelSize, 3 * wheelSize);
+  Canvas canvas(wheelPictures[pose].width, wheelPictures[pose].height);
   // Each wheel on its own square, so that no cup reaches into the wheel below or above.
   for (int column = 0; column < 3; ++column) {
     Canvas wheel(wheelSize, wheelSize);

@@ -1,7 +1,7 @@
 #include "host/replay/digest.h"
 
-#include "frame/data_files.h"
 #include "frame/file_names.h"
+#include "frame/game_files.h"
 #include "frame/whole_file.h"
 #include "host/replay/recording.h"
 #include "host/replay/table_as_read.h"
@@ -36,7 +36,8 @@ std::uint64_t screenHash(const Screen& screen) {
 
 std::uint64_t pictureDigest() {
   std::uint64_t hash = fnv1a("pictures");
-  for (const std::string_view name : checkedDataFiles) {
+  for (const GamePicture& picture : checkedPictures) {
+    const std::string_view name = picture.name;
     const std::optional<std::string> bytes = fileBytes(name, maxPictureBytes);
     hash = fnv1a(name, hash);
     hash = fnv1a(bytes ? std::to_string(bytes->size()) + ":" + *bytes : "missing", hash);
@@ -45,7 +46,7 @@ std::uint64_t pictureDigest() {
 }
 
 std::optional<std::string> tableFile() {
-  const std::optional<std::string> found = resolveFileName(dataFileNames[highScoreFileEntry]);
+  const std::optional<std::string> found = resolveFileName(highScoreFileName);
   if (!found) return std::nullopt;
   // A table of a table's size is carried as it is; of a larger one, what the game reads of it,
   // read in one pass without holding it.

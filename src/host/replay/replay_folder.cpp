@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "frame/data_files.h"
 #include "frame/file_names.h"
 #include "frame/folder_lock.h"
+#include "frame/game_files.h"
 #include "frame/platform.h"
 #include "host/replay/digest.h"
 
@@ -81,7 +81,7 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
         "astray");
   }
   folder_ = makeReplayFolder(lock_);
-  const std::string table(dataFileNames[highScoreFileEntry]);
+  const std::string table(highScoreFileName);
   const auto removeFolder = [this] {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
