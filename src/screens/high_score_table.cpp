@@ -5,22 +5,12 @@
 
 #include "frame/file_names.h"
 #include "frame/game_files.h"
+#include "frame/hex_digit.h"
 #include "frame/notices.h"
 #include "frame/text_file.h"
 #include "screens/top_ten.h"
 
 namespace zomp {
-namespace {
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
 std::uint16_t scoreFromText(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -36,7 +26,7 @@ std::uint16_t scoreFromText(std::string_view text) {
   constexpr std::int64_t limit = std::int64_t{1} << 31;
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
-    const int digit = hexDigit(text[i]);
+    const int digit = hexDigitValue(text[i]);
     if (digit < 0 || digit >= base) return 0;
     magnitude = magnitude * base + digit;
     if (magnitude > limit) return 0;

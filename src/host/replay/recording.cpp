@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "frame/hex_digit.h"
 #include "frame/host.h"
 #include "frame/kept_file.h"
 #include "frame/whole_file.h"
@@ -41,14 +42,6 @@ int onDay(long long hundredths) {
 }
 
 constexpr char hexDigits[] = "0123456789abcdef";
-
-// The value of a hex digit (either case), or -1.
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string hex64(std::uint64_t value) {
   std::string text(16, '0');
@@ -320,15 +313,9 @@ std::string_view expectWord(LineReader& in, std::string_view word, std::string_v
 }
 
 int parseClock(const LineReader& in, std::string_view text) {
-  unsigned h, m, s, c;
-  char tail;
-  const std::string copy(text);
-  if (text.size() != 11 ||
-      std::sscanf(copy.c_str(), "%2u:%2u:%2u.%2u%c", &h, &m, &s, &c, &tail) != 4 || h > 23 ||
-      m > 59 || s > 59 || c > 99) {
-    in.fail("'" + copy + "' is no time of day HH:MM:SS.hh");
-  }
-  return static_cast<int>(((h * 60 + m) * 60 + s) * 100 + c);
+  const std::optional<long long> milliseconds = common::clockFromText(text, true);
+  if (!milliseconds) in.fail("'" + std::string(text) + "' is no time of day HH:MM:SS.hh");
+  return static_cast<int>(*milliseconds / 10);
 }
 
 std::string parseTable(const LineReader& in, std::string_view text) {
@@ -338,7 +325,7 @@ std::string parseTable(const LineReader& in, std::string_view text) {
     in.fail("the table holds other than " + std::string(size) + " bytes");
   std::string table(count, '\0');
   for (std::size_t i = 0; i < count; ++i) {
-    const int high = hexValue(bytes[2 * i]), low = hexValue(bytes[2 * i + 1]);
+    const int high = hexDigitValue(bytes[2 * i]), low = hexDigitValue(bytes[2 * i + 1]);
     if (high < 0 || low < 0) {
       in.fail("'" + std::string(bytes.substr(2 * i, 2)) + "' is no pair of hex digits");
     }
