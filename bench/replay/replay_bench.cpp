@@ -11,6 +11,7 @@
 #include "host/replay/recording.h"
 #include "replay/plain_pictures.h"
 #include "replay/play_script.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 #ifdef ZOMP_PROGRAM
 #include <signal.h>
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 using namespace zomp::replay;
 using zomp::bench::playedSeconds;
 using zomp::bench::secondsOf;
+using zomp::testing::startButton;
 
 // The second table's rows, one a recording.
 std::string rateRows;
@@ -67,7 +69,7 @@ bool recordWindowMinute(const fs::path& folder, const fs::path& file) {
   std::optional<GameView> view;
   if (!eventually([&] { return (view = display.findGameWindow()).has_value(); })) return false;
   usleepFor(milliseconds(1500));  // the title builds up
-  display.click(*view, 375, 285);
+  display.click(*view, startButton.x, startButton.y);
   usleepFor(milliseconds(2500));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   for (int turn = 0; std::chrono::steady_clock::now() < end; ++turn) {

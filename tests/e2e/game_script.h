@@ -9,6 +9,7 @@
 #include "fixtures/picture_writer.h"
 #include "game/board_pictures.h"
 #include "host/script/script.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +20,7 @@ inline constexpr double gameStart = 0.50;
 
 class Timeline {
  public:
-  Timeline() { text_ = "wait 0.5\nclick 1 375 285\n"; }
+  Timeline() { text_ = "wait 0.5\nclick 1 " + point(startButton) + "\n"; }
 
   // Moves on to `seconds` after the game's start.
   Timeline& at(double seconds) {

@@ -9,10 +9,14 @@
 #include "frame/game_files.h"
 #include "screens/screen_fixture.h"
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
+
+using testing::point;
+using testing::startButton;
 namespace {
 namespace fs = std::filesystem;
 using testing::fileBytes;
@@ -35,11 +39,7 @@ std::string emptyPlaces(int count) {
 }
 
 // The title's start button, then play until the program asks for something.
-constexpr const char* startPlay = R"(
-wait 0.5
-click 1 375 285
-wait 0.5
-)";
+const std::string startPlay = "\nwait 0.5\nclick 1 " + point(startButton) + "\nwait 0.5\n";
 
 TEST(ScreensWholeRun, EveryScreenOnTheWayAndTheTableKeptBetweenRuns) {
   testing::TempDir dir;

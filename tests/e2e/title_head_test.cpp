@@ -7,10 +7,14 @@
 
 #include "fixtures/picture_writer.h"
 #include "frame/game_files.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
+
+using testing::point;
+using testing::startButton;
 namespace {
 
 using testing::runScript;
@@ -104,7 +108,9 @@ TEST_F(Title, AHeldButtonIsNotANewClick) {
       "wait 0.1\n"
       "press 1 290 200\n"
       "wait 0.5\n"
-      "move 375 285\n"
+      "move " +
+      point(startButton) +
+      "\n"
       "wait 0.5\n"
       "release\n"
       "wait 0.5\n"
@@ -133,14 +139,15 @@ TEST_F(Title, AShortHeadFileDrawsTwentySixWhereItEnds) {
 }
 
 TEST_F(Title, AClickOnStartEndsTheTitleWhateverTheHead) {
-  const char* scripts[] = {
-      "wait 0.1\nstate before.json\nclick 2 375 285\nwait 0.5\nstate after.json\n",
+  const std::string scripts[] = {
+      "wait 0.1\nstate before.json\nclick 2 " + point(startButton) +
+          "\nwait 0.5\nstate after.json\n",
       "wait 0.1\nclick 1 290 200\nclick 1 290 200\nstate before.json\nclick 3 351 261\n"
       "wait 0.5\nstate after.json\n",
       "wait 0.1\nclick 4 290 200\nstate before.json\nclick 1 399 309\nwait 0.5\n"
       "state after.json\n",
   };
-  for (const char* script : scripts) {
+  for (const std::string& script : scripts) {
     SCOPED_TRACE(script);
     const auto result = runScript(script);
     ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -13,8 +13,12 @@
 #include <stdexcept>
 
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 
 namespace zomp::faults {
+
+using testing::point;
+using testing::startButton;
 namespace fs = std::filesystem;
 namespace {
 
@@ -37,7 +41,8 @@ std::string tableWithLast(const std::string& last) {
 }
 
 std::string quitScript(const std::string& name) {
-  return "wait 0.5\nclick 1 375 285\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
+  return "wait 0.5\nclick 1 " + point(startButton) +
+         "\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
          "type " +
          name + "\nkey 13\nwait 0.5\n";
 }

@@ -20,8 +20,12 @@
 #include "support/file_bytes.h"
 #include "support/game_process.h"
 #include "support/planted_temporary.h"
+#include "support/screen_places.h"
 
 namespace zomp::faults {
+
+using testing::point;
+using testing::startButton;
 namespace {
 namespace fs = std::filesystem;
 using std::chrono::microseconds;
@@ -124,7 +128,8 @@ TEST(TwoGames, RecordingOneFileAtOnceLeaveOneWholeRecording) {
 
 TEST(OneGameAFolder, ASecondCopyIsRefusedUntilTheFirstEndsOrIsKilled) {
   GameFolder game;
-  std::string hours = "wait 0.5\nclick 1 375 285\n";  // on the board, for hours of its clock
+  std::string hours =
+      "wait 0.5\nclick 1 " + point(startButton) + "\n";  // on the board, for hours of its clock
   for (int i = 0; i < 5000; ++i) hours += "wait 3600\n";
   writeBytes("long.script", hours);
   RunOptions watched;

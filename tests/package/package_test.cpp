@@ -16,6 +16,7 @@
 #include "frame/version.h"
 #include "support/file_bytes.h"
 #include "support/game_process.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
 
@@ -165,7 +166,7 @@ TEST_F(DebianPackage, ItsScriptedMachineTakesItsFilesFromTheFolderItWasStartedIn
   fs::create_directories(start);
   const fs::path state = start / "state.json";
   std::ofstream(start / "play.txt")
-      << "wait 0.5\nclick 1 375 285\nwait 2\nstate " << state.string() << "\n";
+      << "wait 0.5\nclick 1 " + point(startButton) + "\nwait 2\nstate " << state.string() << "\n";
   const std::string run = "cd " + quoted(start.string()) +
                           " && HOME=" + quoted((scratch.path() / "home").string()) +
                           " XDG_DATA_HOME=" + quoted(data.string()) + " " +

@@ -2,12 +2,17 @@
 // The scripts the benchmarks play on the scripted machine.
 #include <string>
 
+#include "support/screen_places.h"
+
 namespace zomp::bench {
+
+using testing::point;
+using testing::startButton;
 
 // Play of `minutes`: a turn of one wheel or another every 0.4 s, Space now and then; a lost
 // game's screens are clicked away and the next game begins.
 inline std::string playScript(int minutes) {
-  std::string text = "wait 0.5\nclick 1 375 285\n";
+  std::string text = "wait 0.5\nclick 1 " + point(startButton) + "\n";
   const char* turns[] = {"1 240 240", "2 320 240", "1 400 240", "2 240 240", "1 320 240"};
   const int steps = minutes * 60 * 10 / 4;
   for (int i = 0; i < steps; ++i) {
@@ -22,7 +27,7 @@ inline std::string playScript(int minutes) {
 // game's screen away. Most of a window's recording is the pointer's moves and the clock's
 // hundredths, and so is this one's.
 inline std::string windowLikeScript(int minutes) {
-  std::string text = "wait 0.5\nclick 1 375 285\n";
+  std::string text = "wait 0.5\nclick 1 " + point(startButton) + "\n";
   const int turns = minutes * 60 * 10 / 4;
   for (int turn = 0; turn < turns; ++turn) {
     const int x = 240 + 80 * (turn % 3);

@@ -14,10 +14,14 @@
 #include "screens/high_score_table.h"
 #include "support/fake_host.h"
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp::replay {
+
+using testing::point;
+using testing::startButton;
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,7 +92,8 @@ TEST(RecordedTable, ATableTooLargeForARecordingIsKeptAsTheGameReadsItAndReplays)
     table += "ann\r\n" + std::to_string(990 - place) + "\r\n";
   table += std::string(maxTableBytes, 'z');
   writeFile("best.dta", table);
-  const std::string lose = "wait 0.5\nclick 1 375 285\nwait 100\nkey 13\nwait 2\n";
+  const std::string lose =
+      "wait 0.5\nclick 1 " + point(startButton) + "\nwait 100\nkey 13\nwait 2\n";
   ASSERT_EQ(runScript(lose, "--record game.zrp").exitCode, 0);
   const Recording r = readRecording("game.zrp");
   ASSERT_TRUE(r.table);

@@ -23,10 +23,14 @@
 #include "reader_error.h"
 #include "support/file_bytes.h"
 #include "support/planted_temporary.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp::replay {
+
+using testing::point;
+using testing::startButton;
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,11 +38,11 @@ using zomp::testing::fileBytes;
 using zomp::testing::runScript;
 
 // A short game: the start button, then the first balls fall for a while.
-const std::string shortGame = "wait 0.5\nclick 1 375 285\nwait 20\n";
+const std::string shortGame = "wait 0.5\nclick 1 " + point(startButton) + "\nwait 20\n";
 // The same, quit through the menu, with a name for the table, which is saved before the end.
-const std::string quitGame =
-    "wait 0.5\nclick 1 375 285\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
-    "type Ann\nkey 13\nwait 0.5\n";
+const std::string quitGame = "wait 0.5\nclick 1 " + point(startButton) +
+                             "\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
+                             "type Ann\nkey 13\nwait 0.5\n";
 
 class RecordingFiles : public ::testing::Test {
  protected:

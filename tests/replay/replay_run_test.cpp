@@ -27,10 +27,14 @@
 #include "program/startup.h"
 #include "support/file_bytes.h"
 #include "support/planted_temporary.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp::replay {
+
+using testing::point;
+using testing::startButton;
 namespace {
 
 namespace fs = std::filesystem;
@@ -242,7 +246,8 @@ TEST_F(ReplayRun, AReplayFolderWhoseTableCannotBeWrittenIsRefusedAndRemoved) {
 
 TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
   const std::string play =
-      "wait 0.5\nclick 1 375 285\nwait 3\nclick 1 240 240\nwait 1\nclick 2 320 240\nwait 4\n"
+      "wait 0.5\nclick 1 " + point(startButton) +
+      "\nwait 3\nclick 1 240 240\nwait 1\nclick 2 320 240\nwait 4\n"
       "click 1 400 240\nwait 0.3\nkey 32\nwait 2\nstate recorded.json\ndump recorded.dump\n";
   ASSERT_EQ(runScript(play, "--clock 23:59:58 --record game.zrp").exitCode, 0);
   const auto result = runScript(
@@ -261,9 +266,9 @@ TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
 }
 
 TEST_F(ReplayRun, ARunStoppedByAFailingCommandKeepsItsRecording) {
-  const auto stopped = runScript(
-      "wait 0.5\nclick 1 375 285\nwait 3\nclick 1 240 240\nwait 1\nshot no/such/folder.png\n",
-      "--record game.zrp");
+  const auto stopped = runScript("wait 0.5\nclick 1 " + point(startButton) +
+                                     "\nwait 3\nclick 1 240 240\nwait 1\nshot no/such/folder.png\n",
+                                 "--record game.zrp");
   ASSERT_EQ(stopped.exitCode, 2) << stopped.err;
   ASSERT_TRUE(fs::exists("game.zrp")) << stopped.err;
   const auto replayed = runScript("", "--replay game.zrp");
@@ -274,10 +279,12 @@ TEST_F(ReplayRun, ARunStoppedByAFailingCommandKeepsItsRecording) {
 
 // A game lost, a second one left by the menu's "new game", a third quit from the menu.
 const std::string threeGames =
-    "wait 0.5\nclick 1 375 285\nwait 100\nkey 13\nwait 2\nclick 1 300 300\nwait 2\n"
+    "wait 0.5\nclick 1 " + point(startButton) +
+    "\nwait 100\nkey 13\nwait 2\nclick 1 300 300\nwait 2\n"
     "click 1 240 240\nwait 1\nclick 2 320 240\nwait 1\nclick 1 400 240\nwait 1\n"
     "click 1 240 240\nwait 1\nclick 1 320 240\nwait 1\nclick 2 400 240\nwait 3\n"
-    "key 27\nwait 1\nclick 1 97 275\nwait 3\nkey 27\nwait 1\nclick 1 97 380\nwait 2\n";
+    "key 27\nwait 1\nclick 1 " +
+    point(testing::menuItem(1)) + "\nwait 3\nkey 27\nwait 1\nclick 1 97 380\nwait 2\n";
 
 // The recorder in this process, on the scripted machine: the games it finds in a session.
 struct FoundGame {
@@ -514,9 +521,9 @@ TEST_F(ReplayRun, APaceMarkIsWrittenOnceTheUnaskedClockHasMovedFiveHundredths) {
 }
 
 TEST_F(ReplayRun, AScriptsDumpsShowTheProgramsScreenWhetherItIsRecordedOrNot) {
-  const std::string script =
-      "wait 0.5\ndump title.dump\nclick 1 375 285\nwait 1\nclick 1 240 240\nwait 0.15\n"
-      "dump turning.dump\nwait 2\ndump board.dump\n";
+  const std::string script = "wait 0.5\ndump title.dump\nclick 1 " + point(startButton) +
+                             "\nwait 1\nclick 1 240 240\nwait 0.15\n"
+                             "dump turning.dump\nwait 2\ndump board.dump\n";
   ASSERT_EQ(runScript(script).exitCode, 0);
   const std::string names[] = {"title.dump", "turning.dump", "board.dump"};
   std::vector<std::string> plain;

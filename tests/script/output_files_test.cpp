@@ -14,10 +14,14 @@
 
 #include "support/closed_output.h"
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
+
+using testing::point;
+using testing::startButton;
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +44,9 @@ class OutputFiles : public ::testing::Test {
 
 TEST_F(OutputFiles, AClosedStandardOutputEndsTheRunWithTwoAndLeavesNothingBehind) {
   std::ofstream("title.script") << "wait 1\n";
-  ASSERT_EQ(runScript("wait 0.5\nclick 1 375 285\nwait 2\n", "--record good.zrp").exitCode, 0);
+  ASSERT_EQ(runScript("wait 0.5\nclick 1 " + point(startButton) + "\nwait 2\n", "--record good.zrp")
+                .exitCode,
+            0);
   fs::create_directory("tmp");
   const std::map<std::string, std::string> environment = {
       {"TMPDIR", (dir.path() / "tmp").string()}};

@@ -12,6 +12,7 @@
 #include "support/closed_output.h"
 #include "support/file_bytes.h"
 #include "support/game_process.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -25,7 +26,9 @@ const std::map<std::string, std::string> noDisplay = {
 TEST(WindowOutput, AClosedStandardOutputEndsWithTwoAndLeavesNothingBehind) {
   TempDir folder;
   folder.copyGameData();
-  ASSERT_EQ(runScript("wait 0.5\nclick 1 375 285\nwait 2\n", "--record good.zrp").exitCode, 0);
+  ASSERT_EQ(runScript("wait 0.5\nclick 1 " + point(startButton) + "\nwait 2\n", "--record good.zrp")
+                .exitCode,
+            0);
   fs::create_directory("tmp");
   std::map<std::string, std::string> environment = noDisplay;
   environment["TMPDIR"] = (folder.path() / "tmp").string();

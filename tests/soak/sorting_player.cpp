@@ -3,6 +3,7 @@
 
 #include "game/game_state.h"
 #include "soak/players.h"
+#include "support/screen_places.h"
 
 namespace zomp::soak {
 namespace {
@@ -109,7 +110,7 @@ void SortingPlayer::operator()(RobotMachine& machine) {
   const GameState* state = runningGameState();
   if (state == nullptr) {  // the title: its start
     if (now >= nextAt_ && !machine.buttonHeld()) {
-      machine.press(1, 375, 285);
+      machine.press(1, testing::startButton.x, testing::startButton.y);
       releaseAt_ = now + 50;
       nextAt_ = now + 500;
     }

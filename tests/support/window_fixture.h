@@ -12,6 +12,7 @@
 
 #include "game_process.h"
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 #include "virtual_display.h"
 
@@ -110,7 +111,7 @@ class WindowPlay : public ::testing::Test {
 
   // One click on the title's start rectangle, and the board is drawn.
   void clickStart(GameProcess& game, const GameView& view) {
-    display.click(view, 375, 285);
+    display.click(view, startButton.x, startButton.y);
     EXPECT_TRUE(eventually([&] {
                   return !game.running() || litOutsideLogo(view, display.screenshot(view)) > 1000;
                 }) &&

@@ -10,10 +10,14 @@
 
 #include "faults/game_folder.h"
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 #include "wine_run.h"
 
 namespace zomp::windows {
+
+using testing::point;
+using testing::startButton;
 namespace {
 namespace fs = std::filesystem;
 using faults::quitScript;
@@ -92,7 +96,8 @@ TEST_F(WindowsSaves, AFaultStopsTheSaveWithTheLinuxErrorAndKeepsTheOldTableWhole
 TEST_F(WindowsSaves, CtrlCDuringPlayEndsWith130AndSavesTheTableAsTheNativeGameDoes) {
   // A table of three places is written back with all ten: the save is seen.
   const std::string shortTable = "A\r\n9\r\nB\r\n8\r\nC\r\n7\r\n";
-  std::string script = "wait 0.5\nclick 1 375 285\nwait 0.5\nstate playing.json\n";
+  std::string script =
+      "wait 0.5\nclick 1 " + point(startButton) + "\nwait 0.5\nstate playing.json\n";
   for (int hour = 0; hour < 500; ++hour) script += "wait 3600\n";
   std::string saved[2];
   for (const Program program : {Program::windows, Program::native}) {
