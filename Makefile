@@ -69,9 +69,10 @@ EM_ENV = NODE_PATH=/usr/share/nodejs
 web:
 	@scripts/install-deps web
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target game_data zomp-script web_icons
+	cmake --build $(BUILD) -j $(JOBS) --target game_data zomp-script web_icons game_places
 	$(EM_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DZOMP_WEB_PICTURES=$(abspath $(BUILD))/game -DZOMP_WEB_SITE=$(abspath $(WEB_BUILD)) \
+	  -DZOMP_WEB_PLACES=$(abspath $(BUILD))/game-places.json \
 	  -DZOMP_WEB_SCRIPT=$(abspath $(BUILD))/game/zomp-script \
 	  -DZOMP_WEB_ICONS=$(abspath $(BUILD))/web-icons
 	$(EM_ENV) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
@@ -84,7 +85,7 @@ serve-web: web
 # screen beside an empty requestAnimationFrame loop, as tables.
 bench-web: web
 	cd tests/web && npm ci --no-audit --no-fund > /dev/null || echo "bench-web: no playwright-core"
-	node tests/web/bench.mjs $(WEB_BUILD)
+	ZOMP_WEB_PLACES=$(abspath $(BUILD))/game-places.json node tests/web/bench.mjs $(WEB_BUILD)
 
 # The page played in headless Chromium through playwright-core (from npm, into tests/web): with
 # the mouse and keyboard on a desktop, by touch on a phone in both orientations, offline, and

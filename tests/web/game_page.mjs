@@ -14,30 +14,25 @@ export const env = name => {
   return process.env[name];
 };
 
-// Places on the game's screen: [left, top, right, bottom) or [x, y].
+// Places on the game's screen: [left, top, right, bottom) or [x, y]. Those of the game's
+// geometry come from the file that the native build writes from its headers.
+const places = JSON.parse(readFileSync(env('ZOMP_WEB_PLACES'), 'utf8'));
 export const whole = [0, 0, 640, 480];
-export const logo = [220, 160, 421, 316];  // the title's picture; nothing else is drawn there
-export const startButton = [375, 285];
-export const wheels = [0, 1, 2].map(column => {
-  const left = 201 + 72 * column;
-  return {
-    centre: [left + 36, 240],
-    area: [left, 204, left + 72, 276],
-    top: [left + 24, 204, left + 45, 225],
-    leftCup: [left, 231, left + 21, 252],
-    rightCup: [left + 49, 231, left + 70, 252],
-  };
-});
-export const leftStore = [179, 231, 200, 252];
-export const rightStore = [416, 231, 437, 252];
+export const logo = places.logo;  // the title's picture; nothing else is drawn there
+export const startButton = places.startButton;
+export const wheels = places.wheels;  // each: centre, area, top, leftCup, rightCup
+export const leftStore = places.leftStore;
+export const rightStore = places.rightStore;
 export const wheelRow = [150, 200, 470, 280];  // the wheels and the stores beside them
-export const incoming = [226, 15, 392, 36];  // the three balls above the columns
-export const incomingBalls = [0, 1, 2].map(column => [226 + 72 * column, 15, 247 + 72 * column, 36]);
-export const boardMenuButton = [100, 415];
-export const menu = [78, 252, 127, 402];
-export const menuItems = {newGame: [97, 275], topTen: [97, 311], help: [97, 345], quit: [97, 380]};
-export const topTen = [200, 117, 402, 391];
-export const loseFrameSide = [120, 50, 140, 270];  // the lose screen's frame left of its picture
+export const incomingBalls = places.incomingBalls;  // the three balls above the columns
+export const incoming = [...incomingBalls[0].slice(0, 2), ...incomingBalls[2].slice(2)];
+export const boardMenuButton = places.boardMenuButton;
+export const menu = places.menu;
+const [newGame, topTenItem, help, quit] = places.menuItems;
+export const menuItems = {newGame, topTen: topTenItem, help, quit};
+export const topTen = places.topTen;
+// The lose screen's frame left of its picture.
+export const loseFrameSide = [...places.loseFrame.slice(0, 2), places.losePicture[0], places.loseFrame[3]];
 
 const limit = 20_000;
 

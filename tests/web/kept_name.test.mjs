@@ -4,6 +4,7 @@
 //   ZOMP_WEB_SITE      the folder that make web fills (index.html, zomp.js, ...)
 //   ZOMP_WEB_SCRIPT    the native zomp-script
 //   ZOMP_WEB_PICTURES  the native game folder with the pictures
+//   ZOMP_WEB_PLACES    the places on the game's screen (game-places.json of the native build)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';

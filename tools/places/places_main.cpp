@@ -1,0 +1,86 @@
+// Writes the places on the game's screen, as the title's, the menu's, the lose screen's, the
+// top ten's and the board's geometry give them, as JSON for the page tests:
+//   zomp-places FILE.json
+// Rectangles are [left, top, right, bottom) in screen pixels, points [x, y].
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/game_files.h"
+#include "game/board_geometry.h"
+#include "input/hit_rect.h"
+#include "screens/lose_geometry.h"
+#include "screens/menu_geometry.h"
+#include "screens/title_geometry.h"
+#include "screens/top_ten_geometry.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace zomp;
+
+json rect(int left, int top, int width, int height) {
+  return json::array({left, top, left + width, top + height});
+}
+
+json centre(const HitRect& area) {
+  const ScreenPlace place = centreOf(area);
+  return json::array({place.x, place.y});
+}
+
+// Where a ball lies at (x, y).
+json ball(int x, int y) {
+  return rect(x, y, ballSize, ballSize);
+}
+
+json places() {
+  json wheels = json::array();
+  for (int column = 0; column < 3; ++column) {
+    const int left = wheelLeftX(column);
+    const SlotPosition* slots = slotPositions[uprightPose];
+    wheels.push_back({
+        {"centre", json::array({left + wheelSize / 2, wheelTop + wheelSize / 2})},
+        {"area", rect(left, wheelTop, wheelSize, wheelSize)},
+        {"top", ball(left + slots[0].dx, slots[0].y)},
+        {"leftCup", ball(left + slots[1].dx, slots[1].y)},
+        {"rightCup", ball(left + slots[3].dx, slots[3].y)},
+    });
+  }
+  json incomingBalls = json::array();
+  for (int column = 0; column < 3; ++column)
+    incomingBalls.push_back(ball(ballX(column), incomingY));
+  json menuItems = json::array();
+  for (const HitRect& item : menuItemAreas) menuItems.push_back(centre(item));
+  return {
+      {"logo", rect(logoX, logoY, logoWidth, logoHeight)},
+      {"startButton", centre(startButtonArea)},
+      {"wheels", wheels},
+      {"leftStore", ball(leftStoreX, storeY)},
+      {"rightStore", ball(rightStoreX, storeY)},
+      {"incomingBalls", incomingBalls},
+      {"boardMenuButton", centre(menuButtonArea)},
+      {"menu", rect(menuX, menuY, menuWidth, menuHeight)},
+      {"menuItems", menuItems},  // new game, top ten, help, quit
+      {"topTen", rect(topTenX, topTenY, topTenWidth, topTenHeight)},
+      {"loseFrame", json::array({loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom})},
+      {"losePicture", rect(losePictureX, losePictureY, losePictureWidth, losePictureHeight)},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: zomp-places FILE.json\n";
+    return 2;
+  }
+  std::ofstream out(argv[1]);
+  out << places().dump(2) << '\n';
+  out.close();
+  if (!out) {
+    std::cerr << "zomp-places: cannot write " << argv[1] << '\n';
+    return 1;
+  }
+  return 0;
+}
