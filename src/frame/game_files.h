@@ -54,7 +54,7 @@ inline constexpr std::array<GamePicture, 3> wheelPictures = {{
 inline constexpr GamePicture losePicture{
     .name = "lose.dta", .width = 350, .height = 210, .transparent = 14, .openedAs = "LOSE.DTA"};
 inline constexpr GamePicture topTenPicture{.name = "top_ten.dta", .width = 202, .height = 274};
-// Only looked for: nothing draws it.
+// Only looked for at start-up: the game never draws it.
 inline constexpr GamePicture quitPicture{.name = "quit.dta", .width = 16, .height = 16};
 inline constexpr GamePicture helpPicture{
     .name = "help.dta", .width = 640, .height = 480, .transparent = 0, .openedAs = "Help.dta"};
