@@ -1,21 +1,11 @@
 #include "host/script/command_line.h"
 
-#include <cstdio>
 #include <iostream>
+#include <optional>
+
+#include "host/common/clock_text.h"
 
 namespace zomp::script {
-namespace {
-
-bool parseClock(const std::string& text, long long& milliseconds) {
-  int h, m, s;
-  char tail;
-  if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3) return false;
-  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
-  milliseconds = ((h * 60 + m) * 60 + s) * 1000;
-  return true;
-}
-
-}  // namespace
 
 std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
@@ -24,7 +14,10 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
     if (arg == "--version" && args.size() == 1) {
       line.version = true;
     } else if (arg == "--clock") {
-      if (++i >= args.size() || !parseClock(args[i], line.startMs)) return std::nullopt;
+      if (++i >= args.size()) return std::nullopt;
+      const std::optional<long long> clock = common::clockFromText(args[i], false);
+      if (!clock) return std::nullopt;
+      line.startMs = *clock;
     } else if (arg == "--record" || arg == "--replay") {
       if (++i >= args.size()) return std::nullopt;
       (arg == "--record" ? line.recordFile : line.replayFile) = args[i];
