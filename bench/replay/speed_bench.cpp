@@ -27,6 +27,7 @@
 #include "program/program_state.h"
 #include "program/startup.h"
 #include "replay/play_script.h"
+#include "support/question_tap.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -78,29 +79,18 @@ replay::Recording recordInProcess(const std::vector<script::Command>& commands) 
 // The notices of a game that begins, timed on their way through the recorder: there the
 // recorder hands the game before over. The program draws on this host's screen, handed down
 // at each question.
-class GameEndTimer final : public replay::WrappingHost {
+class GameEndTimer final : public testing::QuestionTap {
  public:
-  explicit GameEndTimer(Host& recorder) : WrappingHost(recorder) {}
+  explicit GameEndTimer(Host& recorder) : QuestionTap(recorder) {}
   std::vector<double> gameEnds;  // seconds on the game's thread
 
   void gameBegan() override {
     const auto start = Clock::now();
-    inner_.gameBegan();
+    QuestionTap::gameBegan();
     if (std::exchange(started_, true)) gameEnds.push_back(secondsSince(start));
   }
-  void pictureRowDrawn(int pixels) override { ask().pictureRowDrawn(pixels); }
-  bool keyWaiting() override { return ask().keyWaiting(); }
-  std::uint8_t takeKey() override { return ask().takeKey(); }
-  MouseState readMouse() override { return ask().readMouse(); }
-  int hundredthsSinceMidnight() override { return ask().hundredthsSinceMidnight(); }
-  void delay(int milliseconds) override { ask().delay(milliseconds); }
-  void readConsoleLine() override { ask().readConsoleLine(); }
 
  private:
-  Host& ask() {
-    sync();
-    return inner_;
-  }
   bool started_ = false;
 };
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/board_variables.h"
-#include "host/replay/wrapping_host.h"
 #include "host/script/script_host.h"
 #include "program/startup.h"
+#include "support/question_tap.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
@@ -18,9 +18,9 @@ namespace {
 
 // Between the program and the machine: counts the questions and writes down every notice,
 // or, not listening, lets the notices go as a host that has no use for them.
-class NoticeLog final : public replay::WrappingHost {
+class NoticeLog final : public testing::QuestionTap {
  public:
-  NoticeLog(Host& inner, bool listening) : WrappingHost(inner), listening_(listening) {}
+  NoticeLog(Host& inner, bool listening) : QuestionTap(inner), listening_(listening) {}
   std::vector<std::string> notices;
   long long questions = 0;
 
@@ -29,44 +29,28 @@ class NoticeLog final : public replay::WrappingHost {
     static const char* const names[] = {"title", "board",   "menu",      "help",
                                         "lose",  "top ten", "name entry"};
     notices.push_back(names[static_cast<int>(shown)]);
-    WrappingHost::screenShown(shown);
+    QuestionTap::screenShown(shown);
   }
   void gameBegan() override {
     if (!listening_) return;
     notices.push_back("began");
-    WrappingHost::gameBegan();
+    QuestionTap::gameBegan();
   }
   void gameEnded(const GameResult& result) override {
     if (!listening_) return;
     static const char* const hows[] = {"lost", "new game", "quit", "for help", "for top ten"};
     notices.push_back("ended " + std::string(hows[static_cast<int>(result.how)]) + " " +
                       std::to_string(result.score) + " " + std::to_string(result.level));
-    WrappingHost::gameEnded(result);
+    QuestionTap::gameEnded(result);
   }
   void nameStored(int place, std::string_view name) override {
     if (!listening_) return;
     notices.push_back("name " + std::to_string(place) + " " + std::string(name));
-    WrappingHost::nameStored(place, name);
-  }
-
-  bool keyWaiting() override { return ++questions, inner_.keyWaiting(); }
-  std::uint8_t takeKey() override { return ++questions, inner_.takeKey(); }
-  MouseState readMouse() override { return ++questions, inner_.readMouse(); }
-  int hundredthsSinceMidnight() override { return ++questions, inner_.hundredthsSinceMidnight(); }
-  void pictureRowDrawn(int pixels) override {
-    ++questions;
-    inner_.pictureRowDrawn(pixels);
-  }
-  void delay(int milliseconds) override {
-    ++questions;
-    inner_.delay(milliseconds);
-  }
-  void readConsoleLine() override {
-    ++questions;
-    inner_.readConsoleLine();
+    QuestionTap::nameStored(place, name);
   }
 
  private:
+  void questionAsked() override { ++questions; }
   bool listening_;
 };
 

@@ -27,6 +27,7 @@
 #include "program/startup.h"
 #include "support/file_bytes.h"
 #include "support/planted_temporary.h"
+#include "support/question_tap.h"
 #include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
@@ -294,29 +295,18 @@ struct FoundGame {
 
 // Around the recorder: the question, counted as the recorder counts them, at which each
 // game-begins notice came. The program draws on this host's screen, handed down at each question.
-class BeginningsSeen final : public WrappingHost {
+class BeginningsSeen final : public testing::QuestionTap {
  public:
-  explicit BeginningsSeen(Host& recorder) : WrappingHost(recorder) {}
+  explicit BeginningsSeen(Host& recorder) : QuestionTap(recorder) {}
   std::vector<std::uint64_t> asked;  // the questions asked before each beginning
 
   void gameBegan() override {
     asked.push_back(questions_);
-    inner_.gameBegan();
+    QuestionTap::gameBegan();
   }
-  void pictureRowDrawn(int pixels) override { ask().pictureRowDrawn(pixels); }
-  bool keyWaiting() override { return ask().keyWaiting(); }
-  std::uint8_t takeKey() override { return ask().takeKey(); }
-  MouseState readMouse() override { return ask().readMouse(); }
-  int hundredthsSinceMidnight() override { return ask().hundredthsSinceMidnight(); }
-  void delay(int milliseconds) override { ask().delay(milliseconds); }
-  void readConsoleLine() override { ask().readConsoleLine(); }
 
  private:
-  Host& ask() {
-    ++questions_;
-    sync();
-    return inner_;
-  }
+  void questionAsked() override { ++questions_; }
   std::uint64_t questions_ = 0;
 };
 
