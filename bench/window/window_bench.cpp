@@ -24,11 +24,13 @@
 #include <vector>
 
 #include "frame/palette.h"
+#include "game/board_geometry.h"
 #include "glass_watch.h"
 #include "press_watch.h"
 #include "process_cpu.h"
 #include "sort_plan.h"
 #include "support/game_process.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
 
@@ -69,15 +71,11 @@ const std::vector<Screen> screens = {
 };
 
 // Places on the game's screen that the round watches.
-constexpr int titleDoneX = 300, titleDoneY = 314;               // the logo's frame, drawn last
-constexpr int loseX = 140, loseY = 100;                         // the lose picture's frame
-constexpr int lampX = 481, lampY = 113;                         // the blinking lamp
-constexpr int incomingX = 237, incomingY = 26;                  // column 0's incoming ball
-constexpr int wheelLeft = 201, wheelTop = 204, wheelSize = 72;  // the first wheel; the
-                                                                // others follow to the right
-constexpr int topSlotDx = 24, ballSize = 21;                    // a wheel's top slot, from its left
-constexpr int flashX = 226, secondFlashY = 340;                 // column 0's second flash place
-constexpr int cursorX = 236, cursorTop = 153;  // the name cursor's column in place 1's row
+constexpr int titleDoneX = 300, titleDoneY = 314;  // the logo's frame, drawn last
+constexpr int loseX = 140, loseY = 100;            // the lose picture's frame
+constexpr int lampX = 481, lampY = 113;            // the blinking lamp
+constexpr int incomingX = 237, incomingY = 26;     // column 0's incoming ball
+constexpr int cursorX = 236, cursorTop = 153;      // the name cursor's column in place 1's row
 
 // The stretches in which the glass is watched.
 const char* const boardWatch = "the board without clicks";
@@ -187,6 +185,7 @@ class RoundPlayer {
   }
 
   void click(int x, int y) { gameX_.click(view_, x, y); }
+  void click(ScreenPlace place) { click(place.x, place.y); }
 
   // The screen area that shows the game's pixels from (left, top) to (right, bottom),
   // both included.
@@ -239,16 +238,19 @@ class RoundPlayer {
     }
   }
 
-  // The middle of a wheel, where the bench clicks it (or of a store, sort_plan.h).
-  static int wheelMiddleX(int wheel) { return wheelLeft + wheel * wheelSize + wheelSize / 2; }
-  static constexpr int wheelMiddleY = wheelTop + wheelSize / 2;
+  // Where the bench clicks a wheel, or a store (sort_plan.h).
+  static ScreenPlace clickPlace(int wheel) {
+    if (wheel == leftStore) return testing::leftStore;
+    if (wheel == rightStore) return testing::rightStore;
+    return testing::wheel(wheel);
+  }
 
   // Turns a wheel: the pointer goes there first, so that what changes on the wheel after the
   // click is the turn alone. Returns the wall clock at which the X server took the press
   // (or, not told, just before the click was sent); the hundredth in which the game saw the
   // press is that one or later.
   double turn(int wheel, int button) {
-    gameX_.move(view_, wheelMiddleX(wheel), wheelMiddleY);
+    gameX_.move(view_, clickPlace(wheel).x, clickPlace(wheel).y);
     sleepFor(0.1);
     const double sent = wallSeconds();
     gameX_.clickHere(button);
@@ -277,7 +279,7 @@ class RoundPlayer {
   void watchRotations(double seconds) {
     std::vector<Area> wheels;
     for (int w = 0; w < 3; ++w) {
-      const int left = wheelLeft + w * wheelSize;
+      const int left = wheelLeftX(w);
       wheels.push_back(area(left, wheelTop, left + wheelSize - 1, wheelTop + wheelSize - 1));
     }
     wheels.push_back(area(incomingX, incomingY, incomingX, incomingY));
@@ -356,7 +358,7 @@ class RoundPlayer {
   }
 
   Area topSlotArea(int wheel) const {
-    const int left = wheelLeft + wheel * wheelSize + topSlotDx;
+    const int left = wheelLeftX(wheel) + slotPositions[uprightPose][0].dx;
     return area(left, wheelTop, left + ballSize - 1, wheelTop + ballSize - 1);
   }
 
@@ -370,7 +372,7 @@ class RoundPlayer {
     GlassWatch probe(gameX_.name());  // reads while glass_ watches, on a connection of its own
     std::vector<Area> places;
     for (int c = 0; c < 3; ++c) {
-      const int x = flashX + c * wheelSize;
+      const int x = ballX(c);
       places.push_back(area(x, secondFlashY, x + ballSize - 1, secondFlashY + ballSize - 1));
     }
     glass_.start(places);
@@ -468,7 +470,7 @@ class RoundPlayer {
     sleepFor(1.5);
     measure("title");
 
-    click(375, 285);
+    click(testing::startButton);
     const double boardStart = wallSeconds();
     sleepFor(1.5);
     measure("board, no clicks");
@@ -487,14 +489,14 @@ class RoundPlayer {
     gameX_.key("Escape");
     sleepFor(1.5);
     measure("menu");
-    click(99, 311);
+    click(testing::menuItem(2));
     sleepFor(1.5);
     measure("top ten");
     gameX_.key("space");  // a new game
     sleepFor(1.5);
     gameX_.key("Escape");
     sleepFor(1.5);
-    click(99, 345);
+    click(testing::menuItem(3));
     sleepFor(1.5);
     measure("help");
     click(320, 240);  // back to a new game
@@ -503,8 +505,7 @@ class RoundPlayer {
     watchRotations(6);
     int wheel = 0;
     measure("active play (a click every 0.3 s)", [&] {
-      const int x[] = {245, 300, 355};
-      click(x[wheel++ % 3], 231);
+      click(testing::wheel(wheel++ % 3));
       sleepFor(0.3);
     });
     return true;

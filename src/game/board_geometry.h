@@ -30,6 +30,10 @@ constexpr int wheelLeftX(int column) {
 constexpr int ballX(int column) {
   return 226 + wheelSize * column;
 }
+// A wheel's middle, where a click surely turns it.
+constexpr ScreenPlace wheelCentre(int column) {
+  return {wheelLeftX(column) + wheelSize / 2, wheelTop + wheelSize / 2};
+}
 constexpr int queueCellY(int cell) {
   return 183 - cellPitch * cell;
 }  // cell 8: incomingY

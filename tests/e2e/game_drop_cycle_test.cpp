@@ -72,7 +72,7 @@ TEST_F(GameDropCycle, SpawnOnTheFirstPassDropASecondLaterNextSpawnFourSecondsOn)
 TEST_F(GameDropCycle, WhileAnyWheelTurnsDroppedBallsQueueAndEnterWhenItStops) {
   Timeline t;
   t.at(0.01).state("spawn.json");
-  t.at(0.85).does("press 1 380 240");  // wheel 2 turns from 0.85 to 1.15
+  t.at(0.85).does("press 1 " + point(wheel(2)));  // wheel 2 turns from 0.85 to 1.15
   t.at(0.90).does("release");
   t.at(1.03).state("during.json");
   t.at(1.20).state("after.json");
@@ -139,7 +139,7 @@ TEST_F(GameDropCycle, GameIsLostAtTheSpawnAfterAQueueReachedEight) {
       {"no move", {}, {8, 8, 8}, true},
       // Each wheel turns its top ball aside, and its queue feeds the emptied slot.
       {"three turns feed the queues",
-       {"click 1 230 240", "click 1 300 240", "click 1 380 240"},
+       {"click 1 " + point(wheel(0)), "click 1 " + point(wheel(1)), "click 1 " + point(wheel(2))},
        {7, 7, 7},
        false},
   };

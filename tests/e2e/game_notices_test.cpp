@@ -11,10 +11,14 @@
 #include "host/script/script_host.h"
 #include "program/startup.h"
 #include "support/question_tap.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
 namespace {
+
+using testing::menuItem;
+using testing::point;
 
 // Between the program and the machine: counts the questions and writes down every notice,
 // or, not listening, lets the notices go as a host that has no use for them.
@@ -54,7 +58,7 @@ class NoticeLog final : public testing::QuestionTap {
   bool listening_;
 };
 
-constexpr const char* start = "wait 0.5\nclick 1 375 285\nwait 1\n";
+const std::string start = "wait 0.5\nclick 1 " + point(testing::startButton) + "\nwait 1\n";
 constexpr const char* openMenu = "key 27\nwait 1\n";
 constexpr const char* loseGame = "wait 100\n";  // the columns fill up with no click
 
@@ -112,17 +116,20 @@ TEST(GameNotices, EachScreenAndEachEndOfAGameIsToldInOrder) {
       {"the title", "wait 0.5\n", true, {"title"}},
       {"the board", s, true, playing},
       {"the menu", s + menu, true, then({"menu"})},
-      {"a new game chosen", s + menu + "click 1 97 275\nwait 1\n", true,
+      {"a new game chosen", s + menu + "click 1 " + point(menuItem(1)) + "\nwait 1\n", true,
        then({"menu", "ended new game 17 2", "began", "board"})},
-      {"the top ten", s + menu + "click 1 97 310\nwait 1\n", true,
+      {"the top ten", s + menu + "click 1 " + point(menuItem(2)) + "\nwait 1\n", true,
        then({"menu", "ended for top ten 17 2", "top ten"})},
-      {"the top ten closed", s + menu + "click 1 97 310\nwait 1\nkey 13\nwait 1\n", true,
+      {"the top ten closed",
+       s + menu + "click 1 " + point(menuItem(2)) + "\nwait 1\nkey 13\nwait 1\n", true,
        then({"menu", "ended for top ten 17 2", "top ten", "began", "board"})},
-      {"the help", s + menu + "click 1 97 345\nwait 1\n", true,
+      {"the help", s + menu + "click 1 " + point(menuItem(3)) + "\nwait 1\n", true,
        then({"menu", "ended for help 17 2", "help"})},
-      {"the help closed", s + menu + "click 1 97 345\nwait 1\nclick 1 300 300\nwait 1\n", true,
+      {"the help closed",
+       s + menu + "click 1 " + point(menuItem(3)) + "\nwait 1\nclick 1 300 300\nwait 1\n", true,
        then({"menu", "ended for help 17 2", "help", "began", "board"})},
-      {"quit", s + menu + "click 1 97 380\nwait 1\n", true, then({"menu", "ended quit 17 2"})},
+      {"quit", s + menu + "click 1 " + point(menuItem(4)) + "\nwait 1\n", true,
+       then({"menu", "ended quit 17 2"})},
       {"a lost game", s + lose, true, then({"ended lost 17 2", "lose"})},
       {"the lose screen closed", s + lose + "key 13\nwait 1\n", true,
        then({"ended lost 17 2", "lose", "began", "board"})},
@@ -130,7 +137,8 @@ TEST(GameNotices, EachScreenAndEachEndOfAGameIsToldInOrder) {
        then({"ended lost 17 2", "lose", "name entry"})},
       {"a name stored", s + lose + "key 13\nwait 1\nkey 65\nkey 66\nkey 13\nwait 1\n", false,
        then({"ended lost 17 2", "lose", "name entry", "name 1 AB", "began", "board"})},
-      {"a name at quitting", s + menu + "click 1 97 380\nwait 1\nkey 67\nkey 13\nwait 1\n", false,
+      {"a name at quitting",
+       s + menu + "click 1 " + point(menuItem(4)) + "\nwait 1\nkey 67\nkey 13\nwait 1\n", false,
        then({"menu", "ended quit 17 2", "name entry", "name 1 C"})},
       {"Space early in a game", s + "key 32\nwait 0.5\nkey 32\nwait 3\n", true, playing},
   };

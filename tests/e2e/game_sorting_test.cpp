@@ -30,15 +30,16 @@ TEST_F(GameSorting, StoredBallsComeBackAndSortWithAPointAndAFall) {
   ASSERT_FALSE(clock.empty());
   Timeline t;
   t.at(1.05).state("dropped.json");
-  t.at(1.20).does("click 1 230 240");  // wheel 0: the top ball turns left, into the store
+  t.at(1.20).does("click 1 " +
+                  point(wheel(0)));  // wheel 0: the top ball turns left, into the store
   t.at(1.60).state("stored.json").dump("stored.dump");
-  t.at(1.70).does("click 1 170 240");  // the left store gives it back
+  t.at(1.70).does("click 1 " + point(leftStore));  // the left store gives it back
   t.at(1.85).state("returned.json").dump("returned.dump");
-  t.at(2.00).does("click 1 230 240");  // wheel 0: left to bottom, sorted at 2.30
+  t.at(2.00).does("click 1 " + point(wheel(0)));  // wheel 0: left to bottom, sorted at 2.30
   t.at(2.35).state("fall1.json").dump("fall1.dump");
   t.at(2.45).state("fall2.json").dump("fall2.dump");
   t.at(2.55).state("fall3.json").dump("fall3.dump");
-  t.at(2.80).does("click 2 380 240");  // wheel 2 clockwise: top to right, into the store
+  t.at(2.80).does("click 2 " + point(wheel(2)));  // wheel 2 clockwise: top to right, into the store
   t.at(3.15).state("right_stored.json").dump("right_stored.dump");
   // Inside the board and the right store at once: the ball comes back and turns along.
   t.at(3.30).does("press 2 430 240");

@@ -27,7 +27,7 @@ TEST_F(GameTimers, LampShowsItsSecondFrameFirstHalfASecondIntoTheGame) {
 // 13:00:03.50; the lamp turns at every half second through the full hour.
 TEST_F(GameTimers, TimersRunOnAcrossTheFullHour) {
   Timeline t;
-  t.at(1.45).does("press 1 230 240");  // 12:59:59.95: steps due at 00.05, 00.15, 00.25
+  t.at(1.45).does("press 1 " + point(wheel(0)));  // 12:59:59.95: steps due at 00.05, 00.15, 00.25
   t.at(1.48).does("release");
   t.at(1.52).state("turn_due.json");
   t.at(1.60).state("turn_step.json");

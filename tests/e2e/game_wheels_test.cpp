@@ -40,12 +40,12 @@ TEST_F(GameWheels, PressPicksTheWheelFromX) {
 TEST_F(GameWheels, BothDirectionsShowTheirPosesInOrder) {
   Timeline t;
   t.at(1.05).state("dropped.json");
-  t.at(1.20).does("press 2 230 240");  // right button alone: wheel 0 clockwise
+  t.at(1.20).does("press 2 " + point(wheel(0)));  // right button alone: wheel 0 clockwise
   t.at(1.25).does("release");
   t.at(1.35).dump("cw1.dump").state("cw1.json");
   t.at(1.45).dump("cw2.dump");
   t.at(1.55).dump("cw3.dump").state("cw3.json");
-  t.at(2.00).does("press 1 380 240");  // left button: wheel 2 counter-clockwise
+  t.at(2.00).does("press 1 " + point(wheel(2)));  // left button: wheel 2 counter-clockwise
   t.at(2.05).does("release");
   t.at(2.15).dump("ccw1.dump").state("ccw1.json");
   t.at(2.25).dump("ccw2.dump");
@@ -88,14 +88,14 @@ TEST_F(GameWheels, BothDirectionsShowTheirPosesInOrder) {
 
 TEST_F(GameWheels, HeldButtonTurnsAgainAndPressesDuringATurnAreLost) {
   Timeline t;
-  t.at(1.20).does("press 1 300 240");  // held over three turns of wheel 1
+  t.at(1.20).does("press 1 " + point(wheel(1)));  // held over three turns of wheel 1
   t.at(1.55).state("second.json");
   t.at(1.85).state("third.json");
   t.at(1.95).does("release");
   t.at(2.20).state("held_end.json");
-  t.at(2.50).does("press 1 230 240");  // wheel 0 turns until 2.80
+  t.at(2.50).does("press 1 " + point(wheel(0)));  // wheel 0 turns until 2.80
   t.at(2.55).does("release");
-  t.at(2.60).does("press 1 380 240");  // lost: wheel 0 is still turning
+  t.at(2.60).does("press 1 " + point(wheel(2)));  // lost: wheel 0 is still turning
   t.at(2.63).state("lost.json");
   t.at(2.65).does("release");
   t.at(3.20).state("after.json");
@@ -109,7 +109,7 @@ TEST_F(GameWheels, HeldButtonTurnsAgainAndPressesDuringATurnAreLost) {
   EXPECT_FALSE(readState("held_end.json")["rotationLock"]);
   const auto lost = readState("lost.json");
   EXPECT_EQ(lost["rotatingColumn"], 0);
-  EXPECT_EQ(lost["mouseX"], 230);  // the held press was not even read
+  EXPECT_EQ(lost["mouseX"], wheel(0).x);  // the held press was not even read
   const auto after = readState("after.json");
   EXPECT_FALSE(after["rotationLock"]);
   EXPECT_EQ(after["rotatingColumn"], 0);

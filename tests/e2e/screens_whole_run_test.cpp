@@ -15,6 +15,7 @@
 
 namespace zomp {
 
+using testing::menuItem;
 using testing::point;
 using testing::startButton;
 namespace {
@@ -60,20 +61,23 @@ key 13
 wait 0.5
 key 27
 wait 0.2
-click 1 97 310
+click 1 )" + point(menuItem(2)) +
+                                R"(
 wait 0.3
 dump topten.dump
 key 32
 wait 0.5
 key 27
 wait 0.2
-click 1 97 340
+click 1 )" + point(menuItem(3)) +
+                                R"(
 wait 0.3
 click 2 600 400
 wait 0.5
 key 27
 wait 0.2
-click 1 97 380
+click 1 )" + point(menuItem(4)) +
+                                R"(
 wait 0.5
 type Bob
 key 13
@@ -91,14 +95,16 @@ wait 0.5
   run = testing::runScript(std::string(startPlay) + R"(
 key 27
 wait 0.2
-click 1 97 310
+click 1 )" + point(menuItem(2)) +
+                           R"(
 wait 0.3
 dump topten.dump
 key 32
 wait 0.5
 key 27
 wait 0.2
-click 1 97 380
+click 1 )" + point(menuItem(4)) +
+                           R"(
 wait 0.5
 key 13
 wait 0.5

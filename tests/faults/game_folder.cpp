@@ -17,6 +17,7 @@
 
 namespace zomp::faults {
 
+using testing::menuItem;
 using testing::point;
 using testing::startButton;
 namespace fs = std::filesystem;
@@ -41,10 +42,8 @@ std::string tableWithLast(const std::string& last) {
 }
 
 std::string quitScript(const std::string& name) {
-  return "wait 0.5\nclick 1 " + point(startButton) +
-         "\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
-         "type " +
-         name + "\nkey 13\nwait 0.5\n";
+  return "wait 0.5\nclick 1 " + point(startButton) + "\nwait 0.5\nkey 27\nwait 0.2\nclick 1 " +
+         point(menuItem(4)) + "\nwait 0.5\ntype " + name + "\nkey 13\nwait 0.5\n";
 }
 
 std::string RunEnd::firstLine() const {

@@ -14,6 +14,7 @@
 #include "support/fake_host.h"
 #include "support/file_bytes.h"
 #include "support/graphics_on.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 
 namespace zomp::testing {
@@ -34,9 +35,9 @@ struct NextGame {
 
 TEST(MenuChoice, EveryChoiceStartsAFreshGameAndOnlyNewGameOffersTheScore) {
   const Choice choices[] = {
-      {1, {1, 97, 275}, true, "key"},
-      {2, {2, 97, 311}, false, "key"},
-      {3, {1, 97, 345}, false, "click"},
+      {1, {1, menuItem(1).x, menuItem(1).y}, true, "key"},
+      {2, {2, menuItem(2).x, menuItem(2).y}, false, "key"},
+      {3, {1, menuItem(3).x, menuItem(3).y}, false, "click"},
   };
   for (const Choice& choice : choices) {
     SCOPED_TRACE("menu item " + std::to_string(choice.item));

@@ -8,6 +8,7 @@ namespace zomp::bench {
 
 using testing::point;
 using testing::startButton;
+using testing::wheel;
 
 // Play of `minutes`: a turn of one wheel or another every 0.4 s, Space now and then; a lost
 // game's screens are clicked away and the next game begins.
@@ -30,13 +31,12 @@ inline std::string windowLikeScript(int minutes) {
   std::string text = "wait 0.5\nclick 1 " + point(startButton) + "\n";
   const int turns = minutes * 60 * 10 / 4;
   for (int turn = 0; turn < turns; ++turn) {
-    const int x = 240 + 80 * (turn % 3);
+    const ScreenPlace at = wheel(turn % 3);
     for (int step = 0; step < 5; ++step) {
-      text += "move " + std::to_string(x - 20 + 8 * step) + " " + std::to_string(230 + 4 * step) +
-              "\nwait 0.05\n";
+      text += "move " + std::to_string(at.x - 20 + 8 * step) + " " +
+              std::to_string(at.y - 10 + 4 * step) + "\nwait 0.05\n";
     }
-    text += std::string("click ") + (turn % 2 ? "2 " : "1 ") + std::to_string(x) + " 240\n" +
-            "wait 0.15\n";
+    text += std::string("click ") + (turn % 2 ? "2 " : "1 ") + point(at) + "\nwait 0.15\n";
     if (turn % 10 == 9) text += "key 13\n";
   }
   return text;

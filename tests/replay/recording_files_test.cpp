@@ -29,6 +29,7 @@
 
 namespace zomp::replay {
 
+using testing::menuItem;
 using testing::point;
 using testing::startButton;
 namespace {
@@ -41,8 +42,8 @@ using zomp::testing::runScript;
 const std::string shortGame = "wait 0.5\nclick 1 " + point(startButton) + "\nwait 20\n";
 // The same, quit through the menu, with a name for the table, which is saved before the end.
 const std::string quitGame = "wait 0.5\nclick 1 " + point(startButton) +
-                             "\nwait 0.5\nkey 27\nwait 0.2\nclick 1 97 380\nwait 0.5\n"
-                             "type Ann\nkey 13\nwait 0.5\n";
+                             "\nwait 0.5\nkey 27\nwait 0.2\nclick 1 " + point(menuItem(4)) +
+                             "\nwait 0.5\ntype Ann\nkey 13\nwait 0.5\n";
 
 class RecordingFiles : public ::testing::Test {
  protected:

@@ -34,8 +34,10 @@
 
 namespace zomp::replay {
 
+using testing::menuItem;
 using testing::point;
 using testing::startButton;
+using testing::wheel;
 namespace {
 
 namespace fs = std::filesystem;
@@ -246,10 +248,10 @@ TEST_F(ReplayRun, AReplayFolderWhoseTableCannotBeWrittenIsRefusedAndRemoved) {
 }
 
 TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
-  const std::string play =
-      "wait 0.5\nclick 1 " + point(startButton) +
-      "\nwait 3\nclick 1 240 240\nwait 1\nclick 2 320 240\nwait 4\n"
-      "click 1 400 240\nwait 0.3\nkey 32\nwait 2\nstate recorded.json\ndump recorded.dump\n";
+  const std::string play = "wait 0.5\nclick 1 " + point(startButton) + "\nwait 3\nclick 1 " +
+                           point(wheel(0)) + "\nwait 1\nclick 2 " + point(wheel(1)) +
+                           "\nwait 4\nclick 1 " + point(wheel(2)) +
+                           "\nwait 0.3\nkey 32\nwait 2\nstate recorded.json\ndump recorded.dump\n";
   ASSERT_EQ(runScript(play, "--clock 23:59:58 --record game.zrp").exitCode, 0);
   const auto result = runScript(
       "state replayed.json\ndump replayed.dump\nwait 5\n"
@@ -267,8 +269,8 @@ TEST_F(ReplayRun, AReplayEndsInTheStateTheRecordingEndedInAndTheScriptGoesOn) {
 }
 
 TEST_F(ReplayRun, ARunStoppedByAFailingCommandKeepsItsRecording) {
-  const auto stopped = runScript("wait 0.5\nclick 1 " + point(startButton) +
-                                     "\nwait 3\nclick 1 240 240\nwait 1\nshot no/such/folder.png\n",
+  const auto stopped = runScript("wait 0.5\nclick 1 " + point(startButton) + "\nwait 3\nclick 1 " +
+                                     point(wheel(0)) + "\nwait 1\nshot no/such/folder.png\n",
                                  "--record game.zrp");
   ASSERT_EQ(stopped.exitCode, 2) << stopped.err;
   ASSERT_TRUE(fs::exists("game.zrp")) << stopped.err;
@@ -282,10 +284,12 @@ TEST_F(ReplayRun, ARunStoppedByAFailingCommandKeepsItsRecording) {
 const std::string threeGames =
     "wait 0.5\nclick 1 " + point(startButton) +
     "\nwait 100\nkey 13\nwait 2\nclick 1 300 300\nwait 2\n"
-    "click 1 240 240\nwait 1\nclick 2 320 240\nwait 1\nclick 1 400 240\nwait 1\n"
-    "click 1 240 240\nwait 1\nclick 1 320 240\nwait 1\nclick 2 400 240\nwait 3\n"
-    "key 27\nwait 1\nclick 1 " +
-    point(testing::menuItem(1)) + "\nwait 3\nkey 27\nwait 1\nclick 1 97 380\nwait 2\n";
+    "click 1 " +
+    point(wheel(0)) + "\nwait 1\nclick 2 " + point(wheel(1)) + "\nwait 1\nclick 1 " +
+    point(wheel(2)) + "\nwait 1\nclick 1 " + point(wheel(0)) + "\nwait 1\nclick 1 " +
+    point(wheel(1)) + "\nwait 1\nclick 2 " + point(wheel(2)) +
+    "\nwait 3\nkey 27\nwait 1\nclick 1 " + point(menuItem(1)) +
+    "\nwait 3\nkey 27\nwait 1\nclick 1 " + point(menuItem(4)) + "\nwait 2\n";
 
 // The recorder in this process, on the scripted machine: the games it finds in a session.
 struct FoundGame {
@@ -459,9 +463,10 @@ TEST_F(ReplayRun, GamesAreHandedOverOffThePlaysThreadInTheOrderTheyEnded) {
 TEST_F(ReplayRun, SpaceEmptyingTheBoardEarlyIsNoNewGame) {
   // Twice in the first seconds, while the next drop is a few seconds ahead, then a new game
   // from the menu: two games, each replaying on its own.
-  const auto games = gamesOf(
-      "wait 0.5\nclick 1 375 285\nwait 1.5\nkey 32\nwait 0.5\nkey 32\nwait 3\nkey 27\nwait 1\n"
-      "click 1 97 275\nwait 5\n");
+  const auto games =
+      gamesOf("wait 0.5\nclick 1 " + point(startButton) +
+              "\nwait 1.5\nkey 32\nwait 0.5\nkey 32\nwait 3\nkey 27\nwait 1\nclick 1 " +
+              point(menuItem(1)) + "\nwait 5\n");
   ASSERT_EQ(games.size(), 2u);
   for (const FoundGame& game : games) expectReplays(game.recording);
 }
@@ -512,8 +517,8 @@ TEST_F(ReplayRun, APaceMarkIsWrittenOnceTheUnaskedClockHasMovedFiveHundredths) {
 
 TEST_F(ReplayRun, AScriptsDumpsShowTheProgramsScreenWhetherItIsRecordedOrNot) {
   const std::string script = "wait 0.5\ndump title.dump\nclick 1 " + point(startButton) +
-                             "\nwait 1\nclick 1 240 240\nwait 0.15\n"
-                             "dump turning.dump\nwait 2\ndump board.dump\n";
+                             "\nwait 1\nclick 1 " + point(wheel(0)) +
+                             "\nwait 0.15\ndump turning.dump\nwait 2\ndump board.dump\n";
   ASSERT_EQ(runScript(script).exitCode, 0);
   const std::string names[] = {"title.dump", "turning.dump", "board.dump"};
   std::vector<std::string> plain;

@@ -128,7 +128,7 @@ class WindowReplay : public WindowPlay {
   // wheel stands upright again (no press is taken while a wheel turns); should every look miss
   // the turn, until the lamp has toggled twice, long after its end.
   bool turn(const GameView& view, int column, int button) {
-    const int x = wheelLeftX(column) + wheelSize / 2, y = wheelTop + wheelSize / 2;
+    const auto [x, y] = testing::wheel(column);
     // The arrow rests on the wheel before the first look, so that only the turn changes it.
     display.move(view, x, y);
     Screenshot before;
@@ -173,7 +173,7 @@ class WindowReplay : public WindowPlay {
     for (const auto& [button, column] : turns) {
       ASSERT_TRUE(turn(view, column, button)) << "wheel " << column << " does not turn";
     }
-    display.click(view, 170, 240);
+    display.click(view, testing::leftStore.x, testing::leftStore.y);
     ASSERT_TRUE(beats(view, 1));
     display.key("space");
     ASSERT_TRUE(beats(view, 2));
@@ -265,11 +265,12 @@ TEST_F(RecordedWindowGame, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   EXPECT_TRUE(eventually([&] { return title(*view).find("finished") != std::string::npos; }))
       << title(*view);
   // The arrow stands where the recorded pointer last was (the last click, on the left
-  // store), not where the desktop's pointer is now.
+  // store's ball), not where the desktop's pointer is now.
   display.move(*view, 600, 20);
   EXPECT_TRUE(eventually([&] {
     const Screenshot shot = display.screenshot(*view);
-    return arrowBodyShown(*view, shot, 170, 240) == arrowBodySize() &&
+    return arrowBodyShown(*view, shot, testing::leftStore.x, testing::leftStore.y) ==
+               arrowBodySize() &&
            arrowBodyShown(*view, shot, 600, 20) < arrowBodySize() / 2;
   })) << "the recorded pointer is not shown";
   display.key("Escape");

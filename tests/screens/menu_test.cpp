@@ -5,12 +5,14 @@
 #include "fixtures/picture_writer.h"
 #include "frame/game_files.h"
 #include "screens/screen_fixture.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 
 namespace zomp {
 namespace {
 
 using testing::FakeHost;
+using testing::menuItem;
 
 constexpr MouseState released{0, 0, 0};
 
@@ -35,7 +37,8 @@ TEST(Menu, PicksTheItemStrictlyInsideAndNothingOnItsBorders) {
     const long long start = machine.clockMs;
     machine.mouseAt(start + 100, {c.buttons, c.x, c.y});
     machine.mouseAt(start + 200, released);
-    machine.mouseAt(start + 300, {1, 97, 380});  // quit, only reached when the first missed
+    machine.mouseAt(start + 300,
+                    {1, menuItem(4).x, menuItem(4).y});  // quit, only reached when the first missed
     const int choice = showMenu();
     EXPECT_EQ(choice, c.choice != 0 ? c.choice : 4);
     EXPECT_EQ(machine.clockMs < start + 300, c.choice != 0);
@@ -48,9 +51,10 @@ TEST(Menu, TheButtonStillHeldFromTheOpeningClickIsNoChoice) {
   fixtures::writePicture(menuPicture, [](int, int) { return std::uint8_t{12}; });
   FakeHost machine;
   testing::startGraphics();
-  machine.mouse = {1, 97, 310};  // held over the top-ten item when the menu opens
+  machine.mouse = {1, menuItem(2).x,
+                   menuItem(2).y};  // held over the top-ten item when the menu opens
   machine.mouseAt(machine.clockMs + 100, released);
-  machine.mouseAt(machine.clockMs + 200, {1, 97, 340});
+  machine.mouseAt(machine.clockMs + 200, {1, menuItem(3).x, menuItem(3).y});
   EXPECT_EQ(showMenu(), 3);
 }
 
@@ -61,7 +65,7 @@ TEST(Menu, DrawsOverTheBoardWhereThePictureHoldsColour) {
   FakeHost machine;
   testing::startGraphics();
   testing::fillScreen(machine, 5);
-  machine.mouseAt(machine.clockMs + 10, {1, 97, 275});
+  machine.mouseAt(machine.clockMs + 10, {1, menuItem(1).x, menuItem(1).y});
   showMenu();
   EXPECT_EQ(machine.screen.at(78, 252), 12);
   EXPECT_EQ(machine.screen.at(97, 401), 12);

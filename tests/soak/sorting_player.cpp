@@ -131,12 +131,12 @@ void SortingPlayer::operator()(RobotMachine& machine) {
   nextAt_ = now + 5;
   const Board board = boardNow(*state);
   if (board.leftStore != 0 && board.wheels[0][leftSlot] == 0) {
-    machine.press(1, 170, 240);
+    machine.press(1, testing::leftStore.x, testing::leftStore.y);
     releaseAt_ = now + 20;
     return;
   }
   if (board.rightStore != 0 && board.wheels[2][rightSlot] == 0) {
-    machine.press(1, 450, 240);
+    machine.press(1, testing::rightStore.x, testing::rightStore.y);
     releaseAt_ = now + 20;
     return;
   }
@@ -147,7 +147,8 @@ void SortingPlayer::operator()(RobotMachine& machine) {
     nextAt_ = now + 100;
     return;
   }
-  machine.press(move.clockwise ? 2 : 1, 237 + 72 * move.column, 240);
+  const ScreenPlace wheel = testing::wheel(move.column);
+  machine.press(move.clockwise ? 2 : 1, wheel.x, wheel.y);
   releaseAt_ = now + 200;
 }
 

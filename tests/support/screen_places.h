@@ -1,9 +1,10 @@
 #pragma once
-// The places tests click, taken from the title's and the menu's geometry: the
+// The places tests click, taken from the title's, the menu's and the board's geometry: the
 // centre of a rectangle where a click counts (centreOf, input/hit_rect.h), and a place as a
 // script writes it ("375 285").
 #include <string>
 
+#include "game/board_geometry.h"
 #include "input/hit_rect.h"
 #include "screens/menu_geometry.h"
 #include "screens/title_geometry.h"
@@ -15,6 +16,27 @@ inline constexpr ScreenPlace startButton = centreOf(startButtonArea);
 constexpr ScreenPlace menuItem(int item) {
   return centreOf(menuItemAreas[item - 1]);
 }
+
+// Wheels 0 to 2, left to right.
+constexpr ScreenPlace wheel(int column) {
+  return wheelCentre(column);
+}
+// The stores: the right one's area reaches into the board's, where one press both takes the
+// store and turns wheel 2, so its place is the middle of its part beside the board.
+inline constexpr ScreenPlace leftStore = centreOf(leftStoreArea);
+inline constexpr ScreenPlace rightStore =
+    centreOf({boardArea.right, rightStoreArea.top, rightStoreArea.right, rightStoreArea.bottom});
+inline constexpr ScreenPlace boardMenuButton = centreOf(menuButtonArea);
+
+constexpr bool strictlyInside(ScreenPlace place, const HitRect& rect) {
+  return place.x > rect.left && place.x < rect.right && place.y > rect.top && place.y < rect.bottom;
+}
+static_assert(strictlyInside(leftStore, leftStoreArea) && !strictlyInside(leftStore, boardArea) &&
+                  strictlyInside(rightStore, rightStoreArea) &&
+                  !strictlyInside(rightStore, boardArea),
+              "a click on a store's place reaches the store and no wheel");
+static_assert(strictlyInside(wheel(0), boardArea) && strictlyInside(wheel(2), boardArea),
+              "a click on a wheel's middle reaches the board");
 
 inline std::string point(ScreenPlace place) {
   return std::to_string(place.x) + " " + std::to_string(place.y);

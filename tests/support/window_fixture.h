@@ -134,7 +134,7 @@ class WindowPlay : public ::testing::Test {
     ASSERT_TRUE(changedFrom(view, board, menuLeft, menuTop, menuRight, menuBottom, 500))
         << "the menu does not open";
     ASSERT_TRUE(settled(view, menuLeft, menuTop, menuRight, menuBottom));
-    display.click(view, 97, 380);
+    display.click(view, menuItem(4).x, menuItem(4).y);
   }
 
   VirtualDisplay display;

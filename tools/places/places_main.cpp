@@ -40,7 +40,7 @@ json places() {
     const int left = wheelLeftX(column);
     const SlotPosition* slots = slotPositions[uprightPose];
     wheels.push_back({
-        {"centre", json::array({left + wheelSize / 2, wheelTop + wheelSize / 2})},
+        {"centre", json::array({wheelCentre(column).x, wheelCentre(column).y})},
         {"area", rect(left, wheelTop, wheelSize, wheelSize)},
         {"top", ball(left + slots[0].dx, slots[0].y)},
         {"leftCup", ball(left + slots[1].dx, slots[1].y)},
