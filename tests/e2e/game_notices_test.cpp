@@ -116,6 +116,8 @@ TEST(GameNotices, EachScreenAndEachEndOfAGameIsToldInOrder) {
       {"the title", "wait 0.5\n", true, {"title"}},
       {"the board", s, true, playing},
       {"the menu", s + menu, true, then({"menu"})},
+      {"the menu from its button on the board",
+       s + "click 1 " + point(testing::boardMenuButton) + "\nwait 1\n", true, then({"menu"})},
       {"a new game chosen", s + menu + "click 1 " + point(menuItem(1)) + "\nwait 1\n", true,
        then({"menu", "ended new game 17 2", "began", "board"})},
       {"the top ten", s + menu + "click 1 " + point(menuItem(2)) + "\nwait 1\n", true,

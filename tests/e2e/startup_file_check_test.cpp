@@ -8,6 +8,7 @@
 
 #include "fixtures/picture_writer.h"
 #include "frame/game_files.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -127,12 +128,12 @@ TEST_F(StartupCheck, APictureThatCannotBeReadStopsWithItsRuntimeError) {
   // The check counts a directory as present; drawing from it fails.
   const struct {
     const char* name;
-    const char* script;
+    std::string script;
     const char* err;
   } cases[] = {
       {"zomp.dta", "wait 1\n", "Runtime error 005 at opening zomp.dta: access denied\n"},
       {"sferes.dta", "wait 1\n", "Runtime error 005 at opening sferes.dta: access denied\n"},
-      {"head.dta", "wait 0.1\nclick 1 290 200\nwait 1\n",
+      {"head.dta", "wait 0.1\nclick 1 " + testing::point(testing::head) + "\nwait 1\n",
        "Runtime error 005 at opening head.dta: access denied\n"},
   };
   for (const auto& c : cases) {
@@ -152,7 +153,8 @@ TEST_F(StartupCheck, APictureThatCannotBeReadStopsWithItsRuntimeError) {
   // A link to nothing is an entry of the directory too, but there is no file to open.
   fs::remove("head.dta");
   fs::create_symlink("gone.dta", "head.dta");
-  const auto result = runScript("wait 0.1\nclick 2 290 200\nwait 1\n");
+  const auto result =
+      runScript("wait 0.1\nclick 2 " + testing::point(testing::head) + "\nwait 1\n");
   EXPECT_EQ(result.out, banner);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err.rfind("Runtime error 002 at opening head.dta: file not found\n", 0), 0u)

@@ -13,6 +13,7 @@
 
 namespace zomp {
 
+using testing::head;
 using testing::point;
 using testing::startButton;
 namespace {
@@ -68,7 +69,9 @@ TEST_F(Title, ClicksOnTheHeadTurnItAndOthersDoNothing) {
   const std::string script =
       "wait 0.1\n"
       "dump d0.raw\n"
-      "click 1 290 200\n"  // any button turns the head
+      "click 1 " +
+      point(head) +  // any button turns the head
+      "\n"
       "dump d1.raw\n"
       "click 2 261 171\n"
       "dump d2.raw\n"
@@ -76,7 +79,9 @@ TEST_F(Title, ClicksOnTheHeadTurnItAndOthersDoNothing) {
       "dump d3.raw\n"
       "click 4 300 180\n"
       "dump d4.raw\n"
-      "click 1 290 200\n"
+      "click 1 " +
+      point(head) +
+      "\n"
       "dump d5.raw\n"
       // On the edges of the head, in the logo outside both buttons, and on the start's edges.
       "click 1 260 200\n"
@@ -106,7 +111,9 @@ TEST_F(Title, AHeldButtonIsNotANewClick) {
   // Pressed on the head and dragged, still held, to the start button: one turn, no start.
   const auto result = runScript(
       "wait 0.1\n"
-      "press 1 290 200\n"
+      "press 1 " +
+      point(head) +
+      "\n"
       "wait 0.5\n"
       "move " +
       point(startButton) +
@@ -124,7 +131,7 @@ TEST_F(Title, AShortHeadFileDrawsTwentySixWhereItEnds) {
   std::vector<std::uint8_t> bytes;
   for (int i = 0; i < 68 * 30 + 7; ++i) bytes.push_back(headByte(i / 68, i % 68));
   fixtures::writeBytes("head.dta", bytes);
-  const auto result = runScript("wait 0.1\nclick 1 290 200\ndump short.raw\n");
+  const auto result = runScript("wait 0.1\nclick 1 " + point(head) + "\ndump short.raw\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto dump = testing::readDump("short.raw");
   int wrong = 0;
@@ -142,10 +149,12 @@ TEST_F(Title, AClickOnStartEndsTheTitleWhateverTheHead) {
   const std::string scripts[] = {
       "wait 0.1\nstate before.json\nclick 2 " + point(startButton) +
           "\nwait 0.5\nstate after.json\n",
-      "wait 0.1\nclick 1 290 200\nclick 1 290 200\nstate before.json\nclick 3 351 261\n"
-      "wait 0.5\nstate after.json\n",
-      "wait 0.1\nclick 4 290 200\nstate before.json\nclick 1 399 309\nwait 0.5\n"
-      "state after.json\n",
+      "wait 0.1\nclick 1 " + point(head) + "\nclick 1 " + point(head) +
+          "\nstate before.json\nclick 3 351 261\n"
+          "wait 0.5\nstate after.json\n",
+      "wait 0.1\nclick 4 " + point(head) +
+          "\nstate before.json\nclick 1 399 309\nwait 0.5\n"
+          "state after.json\n",
   };
   for (const std::string& script : scripts) {
     SCOPED_TRACE(script);

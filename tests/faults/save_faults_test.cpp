@@ -14,6 +14,7 @@
 #include "faults/save_summary.h"
 #include "support/file_bytes.h"
 #include "support/planted_temporary.h"
+#include "support/screen_places.h"
 
 namespace zomp::faults {
 namespace {
@@ -154,7 +155,7 @@ TEST(SaveFaults, APipeOrADeviceAsADataFileStopsAtOnceInsteadOfHanging) {
       {"the table as a link to a device", "best.dta", false, savesNew,
        "Runtime error 005 at opening best.dta (a device): access denied\n"},
       {"the head as a named pipe, at a click on it", "head.dta", true,
-       "wait 0.5\nclick 1 290 200\nwait 0.5\n",
+       "wait 0.5\nclick 1 " + testing::point(testing::head) + "\nwait 0.5\n",
        "Runtime error 005 at opening head.dta (a named pipe): access denied\n"},
   };
   // Recording, as the window does by default, reads every data file for its digest first;

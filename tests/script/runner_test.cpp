@@ -17,6 +17,7 @@
 #include "frame/game_files.h"
 #include "frame/palette.h"
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/temp_dir.h"
 
@@ -35,7 +36,7 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, SaysHowTheRunEndedAndExitsWithTheProgramsCode) {
   namespace fs = std::filesystem;
   const struct {
-    const char* script;
+    std::string script;
     const char* arguments;
     const char* aside;      // a data file taken away for the run
     const char* directory;  // a data file replaced by a directory for the run
@@ -51,7 +52,8 @@ TEST_F(Runner, SaysHowTheRunEndedAndExitsWithTheProgramsCode) {
       // The Enter after a failed check ends the program during the wait that follows it.
       {"wait 0.1\n# Enter\nkey 13\nwait 1\n", "--clock 07:05:09", "menu.dta", nullptr, 0,
        "zomp-script: the program ended with exit code 0 at script line 4, clock 07:05:09.10\n"},
-      {"wait 0.1\nclick 1 290 200\nwait 1\n", "", nullptr, "head.dta", 5,
+      {"wait 0.1\nclick 1 " + testing::point(testing::head) + "\nwait 1\n", "", nullptr, "head.dta",
+       5,
        "Runtime error 005 at opening head.dta: access denied\n"
        "zomp-script: the program ended with exit code 5 at script line 2, clock 12:00:00.10\n"},
   };
@@ -70,7 +72,7 @@ TEST_F(Runner, SaysHowTheRunEndedAndExitsWithTheProgramsCode) {
 
 TEST_F(Runner, RefusesBadArgumentsAndMalformedScripts) {
   const struct {
-    const char* script;
+    std::string script;
     const char* arguments;
     const char* errPart;
   } cases[] = {

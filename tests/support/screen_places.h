@@ -11,6 +11,7 @@
 
 namespace zomp::testing {
 
+inline constexpr ScreenPlace head = centreOf(headArea);
 inline constexpr ScreenPlace startButton = centreOf(startButtonArea);
 // Items 1 to 4: new game, top ten, help, quit.
 constexpr ScreenPlace menuItem(int item) {
