@@ -4,6 +4,7 @@
 // the recorder were made fast. Those figures were measured with this same program built on the
 // code of then, on the bench machine, in turns with the code of now: the median of three runs.
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -273,6 +274,18 @@ int main(int argc, char** argv) {
     const Spread s = spreadOf(speeds);
     row("10 min of scripted play replayed, in this process", "9,700×", speedText(s), "≥ 50,000×",
         s.median >= 50'000);
+  }
+
+  if (runs("script")) {
+    // Before any other program is started: the peak taken is the largest of them all.
+    writeText("day.txt", bench::playScript(24 * 60));
+    bench::secondsOf(script + " day.txt > /dev/null 2>&1");
+    rusage used{};
+    getrusage(RUSAGE_CHILDREN, &used);
+    char now[64];
+    std::snprintf(now, sizeof now, "%.1f MB", static_cast<double>(used.ru_maxrss) / 1000);
+    row("the peak memory of `zomp-script` playing a 24-hour script (5.4 MB; one run)", "173 MB",
+        now, "≤ 64 MiB for a 16 MiB script", used.ru_maxrss * 1024 <= 64 << 20);
   }
 
   std::vector<double> plain, recorded;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/cp866.h"
+#include "frame/file_names.h"
 
 namespace zomp::script {
 namespace {
@@ -38,24 +41,27 @@ std::vector<std::string> parsed(const std::string& text) {
   return out;
 }
 
+// A line of every command, with comments, blank lines and odd white space among them.
+const std::string everyCommand =
+    "# a comment\n"
+    "\n"
+    "wait 1.5\n"
+    "  wait 0.05  \n"
+    "press 3 10 20\r\n"
+    "release\n"
+    "move -5 700\n"
+    "click 2 30 40\n"
+    "   # an indented comment\n"
+    "key 13 27 0 75\n"
+    "type Да 1\n"
+    "shot a.png\n"
+    "dump a.raw\n"
+    "state s.json\n"
+    "wait 0\n"
+    "end\n";
+
 TEST(ScriptParser, ReadsEveryCommand) {
-  const std::string script =
-      "# a comment\n"
-      "\n"
-      "wait 1.5\n"
-      "  wait 0.05  \n"
-      "press 3 10 20\r\n"
-      "release\n"
-      "move -5 700\n"
-      "click 2 30 40\n"
-      "   # an indented comment\n"
-      "key 13 27 0 75\n"
-      "type Да 1\n"
-      "shot a.png\n"
-      "dump a.raw\n"
-      "state s.json\n"
-      "wait 0\n"
-      "end\n";
+  const std::string& script = everyCommand;
   const std::string da = toCp866("Да");
   const std::vector<std::string> expected = {
       "3:wait 1500",
@@ -152,6 +158,41 @@ TEST(ScriptParser, MalformedLinesAreErrorsNamingTheLine) {
       EXPECT_NE(message.find(line), std::string::npos) << message;
     }
   }
+}
+
+TEST(ScriptParser, ACheckedScriptReadsEachLineAsItIsReached) {
+  // What a checked text gives, command by command, is what parsing it whole gives.
+  std::vector<std::string> played;
+  Script script = checkScript(everyCommand);
+  while (const std::optional<Command> c = script.next()) played.push_back(describe(*c));
+  EXPECT_EQ(played, parsed(everyCommand));
+  EXPECT_FALSE(script.next());
+
+  // Every line is checked before the first is played, those after an "end" too, and with the
+  // refusal of the files to write.
+  try {
+    checkScript("end\nwait 1\nwait x\n");
+    ADD_FAILURE() << "a malformed last line was accepted";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(std::string(error.what()), "script line 3: not a number of seconds: 'x': wait x");
+  }
+  const FileRefusal refuse = [](const std::string& file) {
+    return file == "best.dta" ? std::string("the game's own file") : std::string();
+  };
+  EXPECT_NO_THROW(checkScript("shot a.png\n", refuse));
+  EXPECT_THROW(checkScript("end\nstate best.dta\n", refuse), ScriptError);
+}
+
+TEST(ScriptParser, AScriptNamesItsFilesFromTheFolderItIsGiven) {
+  Script script = checkScript("shot a.png\nkey 1\ndump sub/b.raw\nstate " +
+                              std::filesystem::absolute("c.json").generic_string() + "\n");
+  const std::filesystem::path folder = std::filesystem::absolute("base");
+  script.nameFilesFrom(folder);
+  std::vector<std::string> files;
+  while (const std::optional<Command> c = script.next()) files.push_back(c->file);
+  EXPECT_EQ(files,
+            (std::vector<std::string>{nameOf(folder / "a.png"), "", nameOf(folder / "sub/b.raw"),
+                                      nameOf(std::filesystem::absolute("c.json"))}));
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ namespace {
 using namespace zomp::script;
 using zomp::common::clockText;
 
-// The script's commands, or nothing when the script cannot be read or the run would replace a
-// file it must not (said on the standard error). Nothing the run writes replaces the game's
-// own files or the script, and a recording that cannot be written is refused before a session
-// is played for it.
-std::optional<std::vector<Command>> readCommands(const CommandLine& line) {
+// The script, every line of it checked, or nothing when the script cannot be read or the run would
+// replace a file it must not (said on the standard error). Nothing the run writes replaces the
+// game's own files or the script, and a recording that cannot be written is refused before a
+// session is played for it.
+std::optional<Script> readScript(const CommandLine& line) {
   const std::string script = line.scriptFile == "-" ? std::string() : line.scriptFile;
   if (line.recordFile) {
     if (const std::string refused = zomp::refusedOutput(*line.recordFile, script);
@@ -57,7 +57,7 @@ std::optional<std::vector<Command>> readCommands(const CommandLine& line) {
     } else {
       text = readScriptFile(line.scriptFile);
     }
-    return parseScript(text,
+    return checkScript(std::move(text),
                        [&](const std::string& file) { return zomp::refusedOwnFile(file, script); });
   } catch (const ScriptError& error) {
     std::cerr << "zomp-script: " << error.what() << '\n';
@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
   if (line->version) {
     return zomp::printOnly("zomp-script", "zomp-script " + std::string(zomp::gameVersion) + '\n');
   }
-  std::optional<std::vector<Command>> commands = readCommands(*line);
-  if (!commands) return 2;
+  std::optional<Script> script = readScript(*line);
+  if (!script) return 2;
   // From here a signal ends the program at its next question, as closing the window does, so
   // that the replay's folder goes and a recording is kept.
   zomp::catchStopSignals();
@@ -173,16 +173,14 @@ int main(int argc, char** argv) {
   std::optional<zomp::replay::ReplayFolder> replayFolder;
   if (line->replayFile) {
     // The script's files are named from where it was started, not the replay's folder.
-    for (Command& c : *commands) {
-      if (!c.file.empty()) c.file = zomp::nameOf(std::filesystem::absolute(zomp::pathOf(c.file)));
-    }
+    script->nameFilesFrom(std::filesystem::current_path());
     if (!zomp::replay::startReplay(*line->replayFile, "zomp-script", recording, replayFolder)) {
       return 2;
     }
     start = zomp::replay::clockAtEnd(*recording) * 10;
   }
 
-  ScriptHost machine(std::move(*commands), start);
+  ScriptHost machine(std::move(*script), start);
   const auto gameFolder = recording ? nullptr : zomp::claimGameFolder();
   if (!recording && !gameFolder) return 1;
   Session session{machine, line->recordFile, std::nullopt, std::nullopt};

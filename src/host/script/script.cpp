@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/cp866.h"
+#include "frame/file_names.h"
 #include "frame/whole_file.h"
 
 namespace zomp::script {
@@ -81,82 +82,127 @@ std::string readScriptStream(int fd, const std::string& name) {
   return std::move(*text);
 }
 
+namespace {
+
+// The line that begins at `at`, without its line feed or a carriage return before it; `at`
+// moves to the next line. Lines end at a line feed, the last one also at the text's end.
+std::string_view takeLine(const std::string& text, std::size_t& at) {
+  std::size_t end = text.find('\n', at);
+  if (end == std::string::npos) end = text.size();
+  std::string_view raw = std::string_view(text).substr(at, end - at);
+  at = end + 1;
+  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  return raw;
+}
+
+// The commands of line `number` (none for a blank line or a comment) onto `commands`.
+void parseLine(std::string_view line, int number, const FileRefusal& refuse,
+               std::vector<Command>& commands) {
+  const std::string raw(line);
+  const auto w = words(raw);
+  if (w.empty() || w[0][0] == '#') return;
+  const std::string& name = w[0];
+  auto expect = [&](std::size_t count) {
+    if (w.size() != count + 1) {
+      malformed(number, raw, "'" + name + "' takes " + std::to_string(count) + " argument(s)");
+    }
+  };
+  Command c;
+  c.line = number;
+  if (name == "wait") {
+    expect(1);
+    c.op = Op::wait;
+    c.milliseconds = seconds(w[1], number, raw);
+  } else if (name == "press" || name == "click") {
+    expect(3);
+    c.op = Op::press;
+    c.buttons = integer(w[1], number, raw);
+    c.x = integer(w[2], number, raw);
+    c.y = integer(w[3], number, raw);
+    if (c.buttons < 0 || c.buttons > 7) malformed(number, raw, "button mask must be 0 to 7");
+    if (name == "click") {
+      commands.push_back(c);
+      Command pause{Op::wait, number, clickHalfMilliseconds, 0, 0, 0, {}, {}};
+      commands.push_back(pause);
+      commands.push_back(Command{Op::release, number, 0, 0, 0, 0, {}, {}});
+      c = pause;
+    }
+  } else if (name == "release") {
+    expect(0);
+    c.op = Op::release;
+  } else if (name == "move") {
+    expect(2);
+    c.op = Op::move;
+    c.x = integer(w[1], number, raw);
+    c.y = integer(w[2], number, raw);
+  } else if (name == "key") {
+    if (w.size() < 2) malformed(number, raw, "'key' needs at least one code");
+    c.op = Op::key;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      const int code = integer(w[i], number, raw);
+      if (code < 0 || code > 255) malformed(number, raw, "key codes are 0 to 255");
+      c.codes.push_back(static_cast<std::uint8_t>(code));
+    }
+  } else if (name == "type") {
+    c.op = Op::key;
+    const std::size_t start = raw.find("type") + 4;
+    const std::string rest = start < raw.size() ? raw.substr(start + 1) : std::string();
+    for (const char code : toCp866(rest)) c.codes.push_back(static_cast<std::uint8_t>(code));
+  } else if (name == "shot" || name == "dump" || name == "state") {
+    expect(1);
+    c.op = name == "shot" ? Op::shot : name == "dump" ? Op::dump : Op::state;
+    c.file = w[1];
+    if (const std::string why = refuse ? refuse(c.file) : std::string(); !why.empty()) {
+      malformed(number, raw, why);
+    }
+  } else if (name == "end") {
+    expect(0);
+    c.op = Op::end;
+  } else {
+    malformed(number, raw, "unknown command '" + name + "'");
+  }
+  commands.push_back(c);
+}
+
+}  // namespace
+
 std::vector<Command> parseScript(const std::string& text, const FileRefusal& refuse) {
   std::vector<Command> commands;
-  // Lines end at a line feed, the last one also at the text's end; a carriage return before
-  // the line feed is no part of the line.
-  std::size_t start = 0;
-  for (int number = 1; start < text.size(); ++number) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string raw = text.substr(start, end - start);
-    start = end + 1;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    const auto w = words(raw);
-    if (w.empty() || w[0][0] == '#') continue;
-    const std::string& name = w[0];
-    auto expect = [&](std::size_t count) {
-      if (w.size() != count + 1) {
-        malformed(number, raw, "'" + name + "' takes " + std::to_string(count) + " argument(s)");
-      }
-    };
-    Command c;
-    c.line = number;
-    if (name == "wait") {
-      expect(1);
-      c.op = Op::wait;
-      c.milliseconds = seconds(w[1], number, raw);
-    } else if (name == "press" || name == "click") {
-      expect(3);
-      c.op = Op::press;
-      c.buttons = integer(w[1], number, raw);
-      c.x = integer(w[2], number, raw);
-      c.y = integer(w[3], number, raw);
-      if (c.buttons < 0 || c.buttons > 7) malformed(number, raw, "button mask must be 0 to 7");
-      if (name == "click") {
-        commands.push_back(c);
-        Command pause{Op::wait, number, clickHalfMilliseconds, 0, 0, 0, {}, {}};
-        commands.push_back(pause);
-        commands.push_back(Command{Op::release, number, 0, 0, 0, 0, {}, {}});
-        c = pause;
-      }
-    } else if (name == "release") {
-      expect(0);
-      c.op = Op::release;
-    } else if (name == "move") {
-      expect(2);
-      c.op = Op::move;
-      c.x = integer(w[1], number, raw);
-      c.y = integer(w[2], number, raw);
-    } else if (name == "key") {
-      if (w.size() < 2) malformed(number, raw, "'key' needs at least one code");
-      c.op = Op::key;
-      for (std::size_t i = 1; i < w.size(); ++i) {
-        const int code = integer(w[i], number, raw);
-        if (code < 0 || code > 255) malformed(number, raw, "key codes are 0 to 255");
-        c.codes.push_back(static_cast<std::uint8_t>(code));
-      }
-    } else if (name == "type") {
-      c.op = Op::key;
-      const std::size_t start = raw.find("type") + 4;
-      const std::string rest = start < raw.size() ? raw.substr(start + 1) : std::string();
-      for (const char code : toCp866(rest)) c.codes.push_back(static_cast<std::uint8_t>(code));
-    } else if (name == "shot" || name == "dump" || name == "state") {
-      expect(1);
-      c.op = name == "shot" ? Op::shot : name == "dump" ? Op::dump : Op::state;
-      c.file = w[1];
-      if (const std::string why = refuse ? refuse(c.file) : std::string(); !why.empty()) {
-        malformed(number, raw, why);
-      }
-    } else if (name == "end") {
-      expect(0);
-      c.op = Op::end;
-    } else {
-      malformed(number, raw, "unknown command '" + name + "'");
-    }
-    commands.push_back(c);
+  std::size_t at = 0;
+  for (int number = 1; at < text.size(); ++number) {
+    parseLine(takeLine(text, at), number, refuse, commands);
   }
   return commands;
+}
+
+Script checkScript(std::string text, const FileRefusal& refuse) {
+  std::vector<Command> line;
+  std::size_t at = 0;
+  for (int number = 1; at < text.size(); ++number) {
+    line.clear();
+    parseLine(takeLine(text, at), number, refuse, line);
+  }
+  return Script::ofCheckedText(std::move(text));
+}
+
+Script Script::ofCheckedText(std::string text) {
+  Script script;
+  script.text_ = std::move(text);
+  return script;
+}
+
+std::optional<Command> Script::next() {
+  while (taken_ == pending_.size()) {
+    if (at_ >= text_.size()) return std::nullopt;
+    pending_.clear();
+    taken_ = 0;
+    parseLine(takeLine(text_, at_), ++line_, {}, pending_);
+  }
+  Command command = std::move(pending_[taken_++]);
+  if (!command.file.empty() && !folder_.empty()) {
+    command.file = nameOf(folder_ / pathOf(command.file));
+  }
+  return command;
 }
 
 }  // namespace zomp::script

@@ -3,7 +3,9 @@
 // with '#' are skipped.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,5 +47,32 @@ std::string readScriptStream(int fd, const std::string& name);
 // (empty when it may); a refused file makes its line malformed.
 using FileRefusal = std::function<std::string(const std::string& file)>;
 std::vector<Command> parseScript(const std::string& text, const FileRefusal& refuse = {});
+
+// A script as the machine plays it. Of a text, each line is read as the machine reaches it, so
+// that a script costs its text and a line's commands, however long it runs; commands parsed
+// already (tests, fuzzers) are played as they are.
+class Script {
+ public:
+  Script() = default;
+  Script(std::vector<Command> commands) : pending_(std::move(commands)) {}  // NOLINT: implicit
+  // A text whose every line checkScript has read.
+  static Script ofCheckedText(std::string text);
+
+  // The files that shot, dump and state name are taken from this folder from here on.
+  void nameFilesFrom(std::filesystem::path folder) { folder_ = std::move(folder); }
+  // The next command; none once the script has run out.
+  std::optional<Command> next();
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;  // where the next line of text_ begins
+  int line_ = 0;        // the number of the line read last
+  std::vector<Command> pending_;
+  std::size_t taken_ = 0;  // of pending_
+  std::filesystem::path folder_;
+};
+
+// Reads every line as parseScript does, with the same errors, and keeps only the text.
+Script checkScript(std::string text, const FileRefusal& refuse = {});
 
 }  // namespace zomp::script

@@ -20,11 +20,11 @@ ScriptHost::ScriptHost() : pollLimit(testPollLimit) {
   attachHost(*this);
 }
 
-ScriptHost::ScriptHost(std::vector<Command> commands, long long startMilliseconds)
+ScriptHost::ScriptHost(Script script, long long startMilliseconds)
     : clockMs(startMilliseconds),
       echoConsole(true),
       scripted_(true),
-      commands_(std::move(commands)),
+      script_(std::move(script)),
       waitUntil_(startMilliseconds) {
   nextDue_ = waitUntil_;
   attachHost(*this);
@@ -69,14 +69,14 @@ void ScriptHost::runDueCommands() {
   // The question that runs the last command is still answered; the next one ends the run.
   bool ranOne = false;
   while (clockMs >= waitUntil_) {
-    if (next_ >= commands_.size()) {
+    const std::optional<Command> command = script_.next();
+    if (!command) {
       if (ranOne) return;
       throw ScriptFinished{};
     }
     ranOne = true;
-    const Command& command = commands_[next_++];
-    line_ = command.line;
-    run(command);
+    line_ = command->line;
+    run(*command);
   }
 }
 

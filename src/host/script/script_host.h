@@ -40,9 +40,9 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
   // A machine without a script, for tests: it runs until the test's program returns, and
   // stops a program that waits for ever after `pollLimit` questions. Attaches itself.
   ScriptHost();
-  // A machine that plays `commands`, starting at `startMilliseconds` after midnight, and
-  // echoes the console to standard output. Attaches itself.
-  ScriptHost(std::vector<Command> commands, long long startMilliseconds);
+  // A machine that plays `script`, starting at `startMilliseconds` after midnight, and echoes
+  // the console to standard output. Attaches itself.
+  ScriptHost(Script script, long long startMilliseconds);
 
   // The machine's state; a test may set it at any moment.
   std::deque<std::uint8_t> keys;
@@ -139,8 +139,7 @@ class ScriptHost : public Host, public replay::ReadsDrawnScreen {
   std::vector<Timed> timetable_;
 
   bool scripted_ = false;
-  std::vector<Command> commands_;
-  std::size_t next_ = 0;
+  Script script_;
   long long waitUntil_ = 0;
   int line_ = 0;
 };
