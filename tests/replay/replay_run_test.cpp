@@ -24,6 +24,7 @@
 #include "host/replay/replay_folder.h"
 #include "host/script/script_host.h"
 #include "plain_pictures.h"
+#include "play_script.h"
 #include "program/startup.h"
 #include "support/file_bytes.h"
 #include "support/planted_temporary.h"
@@ -458,6 +459,40 @@ TEST_F(ReplayRun, GamesAreHandedOverOffThePlaysThreadInTheOrderTheyEnded) {
   // recorder is gone.
   play(false);
   EXPECT_EQ(handed.size(), 2u);
+}
+
+TEST_F(ReplayRun, ARecordingStopsAtItsCapAndTheGamesEndedBeforeItStayKept) {
+  // Minutes of play, game after game, that pass a small cap.
+  const std::string script = bench::windowLikeScript(8);
+  const std::size_t cap = 400u << 10;
+  const std::size_t uncapped = gamesOf(script).size();
+  std::vector<FoundGame> games;
+  ::testing::internal::CaptureStderr();
+  {
+    script::ScriptHost machine(script::parseScript(script), 12 * 3600 * 1000);
+    machine.echoConsole = false;
+    Recorder recorder(machine, cap);
+    recorder.onGameEnded([&](const Recording& r, bool lost) { games.push_back({r, lost}); });
+    attachHost(recorder);
+    try {
+      runProgram();
+    } catch (const script::ScriptFinished&) {
+    }
+    recorder.finish();
+    EXPECT_TRUE(recorder.full());
+    EXPECT_THROW(recorder.session(), std::runtime_error);
+    EXPECT_THROW(recorder.writeSession("session.zrp"), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists("session.zrp"));
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("reached the most a recording holds at clock 12:"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("play goes on unrecorded"), std::string::npos) << said;
+  // The games that ended before the cap were handed over whole, those after it not at all.
+  ASSERT_GE(games.size(), 1u);
+  EXPECT_LT(games.size(), uncapped);
+  for (const FoundGame& game : games) EXPECT_LE(toText(game.recording).size(), cap);
+  expectReplays(games.back().recording);
 }
 
 TEST_F(ReplayRun, SpaceEmptyingTheBoardEarlyIsNoNewGame) {

@@ -4,12 +4,26 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <span>
+#include <stdexcept>
 
 #include "frame/version.h"
+#include "host/common/clock_text.h"
 #include "host/replay/digest.h"
 #include "host/replay/game_watch.h"
 
 namespace zomp::replay {
+namespace {
+// Room under the cap for the footer and its state, and for the block of events being filled.
+constexpr std::size_t spareBytes = 256u << 10;
+// The text of these events, apart from the recording around them: their first line counted
+// from the start, which only makes it longer than it is in the session.
+std::size_t eventsText(std::span<const Event> events) {
+  static const std::size_t around = toText(Recording{}).size();
+  return toText(Recording{}, {events}).size() - around;
+}
+}  // namespace
+
 void RecorderBase::EventLog::add(const Event& event) {
   if (size_ % blockEvents == 0) blocks_.push_back(std::make_shared<Block>());
   (*blocks_.back())[size_ % blockEvents] = event;
@@ -55,13 +69,15 @@ std::vector<Event> RecorderBase::EventLog::Prefix::events() const {
   return all;
 }
 
-RecorderBase::RecorderBase(Host& inner) : WrappingHost(inner) {
+RecorderBase::RecorderBase(Host& inner, std::size_t capBytes) : WrappingHost(inner) {
   header_.gameVersion = std::string(gameVersion);
   header_.startClock = inner_.hundredthsSinceMidnight();
   header_.pictures = pictureDigest();
   header_.table = tableFile();
   clock_ = known_ = header_.startClock;
   showing_ = handsDown_;
+  const std::size_t fixed = toText(header_).size() + spareBytes;
+  eventRoom_ = capBytes > fixed ? capBytes - fixed : 0;
 }
 
 RecorderBase::~RecorderBase() {
@@ -122,7 +138,7 @@ void RecorderBase::endedInQuestion() {
 }
 
 void RecorderBase::noteChange(Kind kind, int value, int x, int y) {
-  const auto add = [&] { events_.add({questions_, kind, value, x, y}); };
+  const auto add = [&] { this->add({questions_, kind, value, x, y}); };
   switch (kind) {
     case Kind::clock:
       if (value != clock_) add();
@@ -148,6 +164,25 @@ void RecorderBase::noteChange(Kind kind, int value, int x, int y) {
   }
 }
 
+void RecorderBase::add(const Event& event) {
+  if (full_) return;
+  events_.add(event);
+  if (events_.size() % EventLog::blockEvents != 0) return;
+  const std::span<const Event> block = events_.prefix(events_.size()).pieces().back();
+  eventBytes_ += eventsText(block);
+  if (eventBytes_ > eventRoom_) stopAtCap();
+}
+
+void RecorderBase::stopAtCap() {
+  // The games already ended keep the blocks they share until they are handed over.
+  full_ = true;
+  events_ = EventLog();
+  std::cerr << "zomp: the session's recording reached the most a recording holds at clock "
+            << common::clockText(known_ * 10LL)
+            << "; play goes on unrecorded: neither the session nor a game that ends from now "
+               "on is kept\n";
+}
+
 RecorderBase::Snapshot RecorderBase::snapshotNow(bool withState) const {
   const GameLook look = lookAtGame();
   const bool lost = result_ && result_->how == GameEnd::lost;
@@ -163,7 +198,7 @@ Recording RecorderBase::recordingOf(const EventLog::Prefix& events, const Footer
 }
 
 void RecorderBase::gameOver(const Snapshot& end, End how) {
-  if (!watching_) return;
+  if (!watching_ || full_) return;
   EndedGame game;
   game.events = events_.prefix(events_.countUpTo(end.answered));
   game.footer = {end.answered, how, end.score, end.level, end.screen, end.state};
@@ -213,11 +248,17 @@ Footer RecorderBase::sessionEnd() const {
 }
 
 Recording RecorderBase::session() const {
+  if (full_) throw std::runtime_error("the session's recording passed the most a recording holds");
   const Footer end = sessionEnd();
   return recordingOf(events_.prefix(events_.countUpTo(end.questions)), end);
 }
 
 void RecorderBase::writeSession(const std::string& file) const {
+  if (full_) {
+    throw std::runtime_error("cannot write " + file +
+                             ": the session's recording passed the most a recording holds, "
+                             "and it stopped there");
+  }
   Recording head = header_;
   head.footer = sessionEnd();
   writeRecording(head, events_.prefix(events_.countUpTo(head.footer.questions)).pieces(), file);

@@ -48,6 +48,9 @@ class RecorderBase : public WrappingHost {
   void finish();
   // Writes session() as writeRecording does, without a copy of its events.
   void writeSession(const std::string& file) const;
+  // The session's recording reached its cap: the recorder let its events go and records no
+  // more. session() and writeSession() throw from then on, and no game is handed over.
+  bool full() const { return full_; }
 
   // A game that begins ends the one before it at the question before the new one's set-up;
   // both notices go on to the host under the recorder.
@@ -55,8 +58,9 @@ class RecorderBase : public WrappingHost {
   void gameEnded(const GameResult& result) override;
 
  protected:
-  // Reads what the current directory gives the game: pictures and table.
-  explicit RecorderBase(Host& inner);
+  // Reads what the current directory gives the game: pictures and table. The session's text
+  // stops at `capBytes`.
+  RecorderBase(Host& inner, std::size_t capBytes);
 
  private:
   // The end of a stretch as the footer tells it.
@@ -159,6 +163,8 @@ class RecorderBase : public WrappingHost {
   // stops before it, with the game as it stands.
   void endedInQuestion();
   void noteChange(Kind kind, int value, int x = 0, int y = 0);
+  void add(const Event& event);
+  void stopAtCap();
   Snapshot snapshotNow(bool withState) const;
   Recording recordingOf(const EventLog::Prefix& events, const Footer& footer) const;
   // The session's end, and the events up to it.
@@ -169,6 +175,10 @@ class RecorderBase : public WrappingHost {
 
   Recording header_;  // what every recording of the session begins with
   EventLog events_;
+  // The text the session's events make, counted a block at a time, and the most they may
+  // make under the cap.
+  std::size_t eventBytes_ = 0, eventRoom_ = 0;
+  bool full_ = false;
   GameEnded gameEnded_;
   bool watching_ = false;  // games are looked for
   bool showing_ = false;   // the screen is handed down (to be shown, or to tell games' ends)
@@ -200,7 +210,8 @@ class RecorderBase : public WrappingHost {
 template <typename Machine = Host>
 class Recorder final : public RecorderBase {
  public:
-  explicit Recorder(Machine& machine) : RecorderBase(machine), machine_(machine) {}
+  explicit Recorder(Machine& machine, std::size_t capBytes = maxRecordingBytes)
+      : RecorderBase(machine, capBytes), machine_(machine) {}
 
   void pictureRowDrawn(int pixels) override {
     arrive(machine_, false);
