@@ -159,6 +159,43 @@ export async function twoFingerTap(page, point) {
   await cdp.detach();
 }
 
+// Fingers put on the glass and lifted one by one (Input.dispatchTouchEvent), each at a game
+// pixel: down(id, point), up(id), then done().
+export async function fingers(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const on = new Map();
+  // A start names the points on the glass; an end, those it lifts.
+  const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+  return {
+    async down(id, point) {
+      const [x, y] = await onWindow(page, point);
+      on.set(id, {x, y, id});
+      await send('touchStart', [...on.values()]);
+    },
+    async up(id) {
+      const lifted = on.get(id);
+      on.delete(id);
+      await send('touchEnd', [lifted]);
+    },
+    done: () => cdp.detach(),
+  };
+}
+
+// The taps the page tells the game from now on: where, the button (1 one finger, 2 two, as
+// long as the direction switch is not pressed) and the event that told it (pointerdown for
+// the second finger, pointerup for the lift, none for the wait for a second finger).
+export async function watchTaps(page) {
+  await page.evaluate(() => {
+    const told = window.zompTaps = [];
+    const tell = window.zompTell ??= Module._zomp_web_on_tap;
+    Module._zomp_web_on_tap = (x, y, button) => {
+      told.push({x, y, button, by: window.event?.type ?? null});
+      tell(x, y, button);
+    };
+  });
+}
+export const tapsTold = page => page.evaluate(() => window.zompTaps);
+
 export async function tapElement(page, selector) {
   const box = await page.locator(selector).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);

@@ -8,9 +8,10 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  boardMenuButton, changed, eventually, firstName, gamePicture, keptTable, leftStore, lit, menu,
-  menuItems, openGame, rightStore, settled, startButton, tap, tapElement, topTen, twoFingerTap,
-  untilBoard, untilLost, untilTitle, untilTopTen, waitForChange, wheelRow, wheels, whole,
+  boardMenuButton, changed, eventually, fingers, firstName, gamePicture, keptTable, leftStore, lit,
+  menu, menuItems, openGame, rightStore, settled, startButton, tap, tapElement, tapsTold, topTen,
+  twoFingerTap, untilBoard, untilLost, untilTitle, untilTopTen, waitForChange, watchTaps, wheelRow,
+  wheels, whole,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
 
@@ -204,6 +205,45 @@ test(`${orientation}: a whole game by touch, and the name typed on the phone's k
   assert.equal(changed(shown, again, topTen), 0, 'the top ten is not the same after the reload');
   await tap(page, [320, 240]);
   await untilBoard(page);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test(`${orientation}: two fingers a little apart are one two-finger tap`, async () => {
+  const context = await web.browser.newContext(phone);
+  const page = await openGame(context, web.site.url);
+  await tap(page, startButton);
+  await untilBoard(page);
+  await watchTaps(page);
+  const glass = await fingers(page);
+  const [x, y] = wheels[1].centre;
+  let seen = 0;
+  const newTaps = async () => {
+    const all = await tapsTold(page);
+    const fresh = all.slice(seen);
+    seen = all.length;
+    return fresh;
+  };
+
+  // The second finger as fingers of one hand land, up to 150 ms after the first: the right
+  // button, which turns clockwise (the whole game above), told as the second finger lands.
+  for (const late of [0, 100, 150]) {
+    await glass.down(1, [x, y]);
+    await new Promise(resolve => setTimeout(resolve, late));
+    await glass.down(2, [x + 25, y + 15]);
+    await glass.up(2);
+    await glass.up(1);
+    const told = await newTaps();
+    assert.deepEqual(told.map(({button, by}) => [button, by]), [[2, 'pointerdown']],
+                     `the second finger ${late} ms late: ${JSON.stringify(told)}`);
+  }
+  // One finger: the left button, counter-clockwise, told as it is lifted.
+  await settled(page, wheelRow);
+  await glass.down(1, [x, y]);
+  await glass.up(1);
+  assert.deepEqual((await newTaps()).map(({button, by}) => [button, by]), [[1, 'pointerup']]);
+
+  await glass.done();
   assert.deepEqual(page.problems, []);
   await context.close();
 });

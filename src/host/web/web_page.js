@@ -61,8 +61,9 @@ mergeInto(LibraryManager.library, {
     composing: false,
     fieldText: '',     // the field's text as last told to the game
 
-    // A second finger this soon after the first makes the tap a two-finger one.
-    secondFingerMs: 80,
+    // A second finger this soon after the first makes the tap a two-finger one (fingers that
+    // land together are up to 150 ms apart). A finger lifted sooner is a one-finger tap then.
+    secondFingerMs: 200,
 
     call: function(name, ...args) {
       if (zompPage.listening) Module['_' + name](...args);
