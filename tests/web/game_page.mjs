@@ -196,6 +196,27 @@ export async function watchTaps(page) {
 }
 export const tapsTold = page => page.evaluate(() => window.zompTaps);
 
+// Whether the game has shown a change of the area since watchArea: every picture the game
+// presents is looked at, the short poses of a turning wheel too.
+export async function watchArea(page, area) {
+  await page.evaluate(([left, top, right, bottom]) => {
+    const screen = Module.zompScreen;
+    const rows = () => {
+      const all = [];
+      for (let y = top; y < bottom; ++y) all.push(...screen.words.subarray(y * 640 + left, y * 640 + right));
+      return all;
+    };
+    const before = rows();
+    const watch = window.zompWatch = {changed: false};
+    const paint = screen.zompPaint ??= screen.paint;
+    screen.paint = (...rectangle) => {
+      paint(...rectangle);
+      if (!watch.changed) watch.changed = rows().some((word, i) => word !== before[i]);
+    };
+  }, area);
+}
+export const areaChanged = page => page.evaluate(() => window.zompWatch.changed);
+
 export async function tapElement(page, selector) {
   const box = await page.locator(selector).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);

@@ -8,10 +8,10 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  boardMenuButton, changed, eventually, fingers, firstName, gamePicture, keptTable, leftStore, lit,
-  menu, menuItems, openGame, rightStore, settled, startButton, tap, tapElement, tapsTold, topTen,
-  twoFingerTap, untilBoard, untilLost, untilTitle, untilTopTen, waitForChange, watchTaps, wheelRow,
-  wheels, whole,
+  areaChanged, boardMenuButton, changed, eventually, fingers, firstName, gamePicture, keptTable,
+  leftStore, lit, menu, menuItems, onWindow, openGame, rightStore, settled, startButton, tap,
+  tapElement, tapsTold, topTen, twoFingerTap, untilBoard, untilLost, untilTitle, untilTopTen,
+  waitForChange, watchArea, watchTaps, wheelRow, wheels, whole,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
 
@@ -209,7 +209,7 @@ test(`${orientation}: a whole game by touch, and the name typed on the phone's k
   await context.close();
 });
 
-test(`${orientation}: two fingers a little apart are one two-finger tap`, async () => {
+test(`${orientation}: two fingers a little apart are one two-finger tap, a finger after a held one a tap of its own`, async () => {
   const context = await web.browser.newContext(phone);
   const page = await openGame(context, web.site.url);
   await tap(page, startButton);
@@ -243,6 +243,23 @@ test(`${orientation}: two fingers a little apart are one two-finger tap`, async 
   await glass.up(1);
   assert.deepEqual((await newTaps()).map(({button, by}) => [button, by]), [[1, 'pointerup']]);
 
+  // A finger held on the left wheel turns it once the page stops waiting for a second
+  // finger; a tap on the right wheel meanwhile turns that one.
+  await settled(page, wheelRow);
+  await glass.down(1, wheels[0].centre);
+  await eventually('the held finger is told', async () => (await tapsTold(page)).length > seen);
+  assert.deepEqual((await newTaps()).map(({button, by}) => [button, by]), [[1, null]]);
+  await settled(page, wheelRow);
+  await watchArea(page, wheels[2].area);
+  await glass.down(2, wheels[2].centre);
+  await glass.up(2);
+  const thumb = await newTaps();
+  const [rightX] = await onWindow(page, wheels[2].centre);
+  assert.equal(thumb.length, 1, `the second finger: ${JSON.stringify(thumb)}`);
+  assert.deepEqual([thumb[0].button, thumb[0].by, Math.round(thumb[0].x)],
+                   [1, 'pointerup', Math.round(rightX)]);
+  await eventually('the right wheel turns, the first finger still held', () => areaChanged(page));
+  await glass.up(1);
   await glass.done();
   assert.deepEqual(page.problems, []);
   await context.close();

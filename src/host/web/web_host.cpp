@@ -317,6 +317,12 @@ void WebHost::settleTap() {
     case TapMeans::name: break;  // the name field has it
     case TapMeans::key: tapKey_ = true; break;
     case TapMeans::click: {
+      // A finger still held keeps its button down: the game sees it go up before this tap.
+      if (fingerButton_) {
+        buttons_.release(std::exchange(fingerButton_, 0));
+        return;
+      }
+      if (buttonsRead_ & tap_->button) return;  // nor a quick tap's before the next
       const Tap tap = *tap_;
       pointerMoved(tap.x, tap.y);
       buttons_.press(tap.button);
@@ -397,6 +403,7 @@ std::uint8_t WebHost::takeKey() {
 
 void WebHost::resetMouse() {
   buttons_ = common::PressLatch{};
+  buttonsRead_ = 0;
   setCursorVisible(false);
 }
 
@@ -408,7 +415,8 @@ MouseState WebHost::readMouse() {
   settleTap();
   afterQuestion(false);  // a press owed it sees for itself
   const common::ScreenPoint at = mouseOnScreen();
-  return {buttons_.query(), at.x, at.y};
+  buttonsRead_ = buttons_.query();
+  return {buttonsRead_, at.x, at.y};
 }
 
 double WebHost::clockNow() const {

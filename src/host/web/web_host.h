@@ -117,6 +117,7 @@ class WebHost : public Host {
   std::optional<Tap> tap_;
   bool tapKey_ = false;   // a tap taken as a key, waiting to be read
   int fingerButton_ = 0;  // the button a tap holds down until the fingers are lifted
+  int buttonsRead_ = 0;   // the buttons as the game last read them
 
   // The clock: the game's time goes on only while the page runs.
   int questionHundredth_ = -1;        // the clock at the last question

@@ -56,7 +56,7 @@ mergeInto(LibraryManager.library, {
     typing: false,     // the game is typing a name
     mouseButtons: 0,   // the mouse buttons that went down on the stage
     fingers: null,     // the pointers of the fingers on the stage
-    tap: null,         // the first finger's tap: where, and whether it has been told yet
+    tap: null,         // the latest finger's tap: where, its fingers, whether it is told yet
     field: null,
     composing: false,
     fieldText: '',     // the field's text as last told to the game
@@ -96,12 +96,14 @@ mergeInto(LibraryManager.library, {
       zompPage.useTouch();
       zompPage.fingers.add(event.pointerId);
       const tap = zompPage.tap;
-      if (zompPage.fingers.size === 1) {
-        zompPage.tap = {x: event.clientX, y: event.clientY, id: event.pointerId, told: false,
-                        timer: setTimeout(() => zompPage.tell(1), zompPage.secondFingerMs)};
-      } else if (tap && !tap.told) {
+      if (tap && !tap.told) {
+        tap.ids.push(event.pointerId);
         zompPage.tell(2);
+        return;
       }
+      // Any other finger is a tap of its own, even while earlier ones are held.
+      zompPage.tap = {x: event.clientX, y: event.clientY, ids: [event.pointerId], told: false,
+                      timer: setTimeout(() => zompPage.tell(1), zompPage.secondFingerMs)};
     },
     // The tap is a press of the button that one finger or two give: the direction switch
     // swaps them.
@@ -134,10 +136,11 @@ mergeInto(LibraryManager.library, {
       }
       if (!zompPage.fingers.delete(event.pointerId)) return;
       const tap = zompPage.tap;
-      if (tap && event.type === 'pointercancel' && !tap.told) {
+      const ofTap = tap && tap.ids.includes(event.pointerId);
+      if (ofTap && event.type === 'pointercancel' && !tap.told) {
         clearTimeout(tap.timer);
         zompPage.tap = null;
-      } else if (tap && event.pointerId === tap.id) {
+      } else if (ofTap) {
         zompPage.tell(1);
       }
       if (zompPage.fingers.size) return;
