@@ -19,10 +19,13 @@ export const env = name => {
 const places = JSON.parse(readFileSync(env('ZOMP_WEB_PLACES'), 'utf8'));
 export const whole = [0, 0, 640, 480];
 export const logo = places.logo;  // the title's picture; nothing else is drawn there
+export const head = places.head;  // over the logo: a click turns it
 export const startButton = places.startButton;
+export const startButtonArea = places.startButtonArea;  // where a click counts: strictly inside
 export const wheels = places.wheels;  // each: centre, area, top, leftCup, rightCup
 export const leftStore = places.leftStore;
 export const rightStore = places.rightStore;
+export const leftStoreArea = places.leftStoreArea;
 export const wheelRow = [150, 200, 470, 280];  // the wheels and the stores beside them
 export const incomingBalls = places.incomingBalls;  // the three balls above the columns
 export const incoming = [...incomingBalls[0].slice(0, 2), ...incomingBalls[2].slice(2)];
@@ -30,6 +33,8 @@ export const boardMenuButton = places.boardMenuButton;
 export const menu = places.menu;
 const [newGame, topTenItem, help, quit] = places.menuItems;
 export const menuItems = {newGame, topTen: topTenItem, help, quit};
+const [newGameArea, topTenArea, helpArea, quitArea] = places.menuItemAreas;
+export const menuItemAreas = {newGame: newGameArea, topTen: topTenArea, help: helpArea, quit: quitArea};
 export const topTen = places.topTen;
 // The lose screen's frame left of its picture.
 export const loseFrameSide = [...places.loseFrame.slice(0, 2), places.losePicture[0], places.loseFrame[3]];
@@ -159,6 +164,19 @@ export async function twoFingerTap(page, point) {
   await cdp.detach();
 }
 
+// The window point `css` CSS pixels left (< 0) or right (> 0) of a hit area, level with its
+// middle; the area's inside begins one screen pixel within its edges.
+export async function beside(page, [left, top, right, bottom], css) {
+  const box = await page.locator('#screen').boundingBox();
+  const scale = box.width / 640;
+  const y = box.y + (top + bottom + 1) / 2 * scale;
+  return [box.x + (css < 0 ? (left + 1) * scale : right * scale) + css, y];
+}
+
+export async function tapWindow(page, [x, y]) {
+  await page.touchscreen.tap(x, y);
+}
+
 // Fingers put on the glass and lifted one by one (Input.dispatchTouchEvent), each at a game
 // pixel: down(id, point), up(id), then done().
 export async function fingers(page) {
@@ -239,11 +257,11 @@ export async function untilTitle(page) {
   return settled(page, logo);
 }
 
+export const showsBoard = shot =>
+  lit(shot, whole) - lit(shot, logo) > 50_000 && lit(shot, wheels[0].area) > 1000;
+
 export async function untilBoard(page) {
-  await eventually('the board is drawn', async () => {
-    const shot = await gamePicture(page);
-    return lit(shot, whole) - lit(shot, logo) > 50_000 && lit(shot, wheels[0].area) > 1000;
-  });
+  await eventually('the board is drawn', async () => showsBoard(await gamePicture(page)));
   return settled(page, wheels[0].area);
 }
 

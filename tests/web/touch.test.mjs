@@ -8,9 +8,10 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  areaChanged, boardMenuButton, changed, eventually, fingers, firstName, gamePicture, keptTable,
-  leftStore, lit, menu, menuItems, onWindow, openGame, rightStore, settled, startButton, tap,
-  tapElement, tapsTold, topTen, twoFingerTap, untilBoard, untilLost, untilTitle, untilTopTen,
+  areaChanged, beside, boardMenuButton, changed, eventually, fingers, firstName, gamePicture, head,
+  keptTable, leftStore, leftStoreArea, lit, logo, menu, menuItemAreas, menuItems, onWindow,
+  openGame, rightStore, settled, showsBoard, startButton, startButtonArea, tap, tapElement,
+  tapsTold, tapWindow, topTen, twoFingerTap, untilBoard, untilLost, untilTitle, untilTopTen,
   waitForChange, watchArea, watchTaps, wheelRow, wheels, whole,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
@@ -261,6 +262,39 @@ test(`${orientation}: two fingers a little apart are one two-finger tap, a finge
   await eventually('the right wheel turns, the first finger still held', () => areaChanged(page));
   await glass.up(1);
   await glass.done();
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test(`${orientation}: a tap just beside a small target clicks it`, async () => {
+  const context = await web.browser.newContext(phone);
+  const page = await openGame(context, web.site.url);
+  // 12 CSS pixels off the start button is off it: the head, tapped next, turns on the title.
+  await tapWindow(page, await beside(page, startButtonArea, -12));
+  await watchArea(page, logo);
+  await tap(page, head);
+  await eventually('the head turns', () => areaChanged(page));
+  assert.ok(!showsBoard(await gamePicture(page)), 'the game started');
+  await tapWindow(page, await beside(page, startButtonArea, -6));
+  const board = await untilBoard(page);
+
+  // A ball into the left store, and 6 CSS pixels beside the store back out of it.
+  await eventually('balls land on the wheels', async () =>
+    changed(board, await gamePicture(page), wheels[0].top) > 100);
+  const before = await settled(page, wheelRow);
+  await tap(page, wheels[0].centre);
+  await waitForChange(page, before, leftStore, 'the ball goes into the store');
+  const stored = await settled(page, wheelRow);
+  await tapWindow(page, await beside(page, leftStoreArea, -6));
+  await waitForChange(page, stored, leftStore, 'the ball leaves the store');
+
+  // The menu's top ten, 6 CSS pixels to its right.
+  const beforeMenu = await gamePicture(page);
+  await tapElement(page, '#touchbar [data-key="escape"]');
+  await waitForChange(page, beforeMenu, menu, 'the menu opens', 500);
+  await settled(page, menu);
+  await tapWindow(page, await beside(page, menuItemAreas.topTen, 6));
+  await untilTopTen(page);
   assert.deepEqual(page.problems, []);
   await context.close();
 });

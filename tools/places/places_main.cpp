@@ -1,7 +1,8 @@
 // Writes the places on the game's screen, as the title's, the menu's, the lose screen's, the
 // top ten's and the board's geometry give them, as JSON for the page tests:
 //   zomp-places FILE.json
-// Rectangles are [left, top, right, bottom) in screen pixels, points [x, y].
+// Rectangles are [left, top, right, bottom) in screen pixels, points [x, y]; the areas where a
+// click counts (...Area) are hit strictly inside.
 #include <fstream>
 #include <iostream>
 
@@ -22,6 +23,10 @@ using namespace zomp;
 
 json rect(int left, int top, int width, int height) {
   return json::array({left, top, left + width, top + height});
+}
+
+json area(const HitRect& rect) {
+  return json::array({rect.left, rect.top, rect.right, rect.bottom});
 }
 
 json centre(const HitRect& area) {
@@ -51,17 +56,25 @@ json places() {
   for (int column = 0; column < 3; ++column)
     incomingBalls.push_back(ball(ballX(column), incomingY));
   json menuItems = json::array();
-  for (const HitRect& item : menuItemAreas) menuItems.push_back(centre(item));
+  json menuItemHits = json::array();
+  for (const HitRect& item : menuItemAreas) {
+    menuItems.push_back(centre(item));
+    menuItemHits.push_back(area(item));
+  }
   return {
       {"logo", rect(logoX, logoY, logoWidth, logoHeight)},
+      {"head", centre(headArea)},
       {"startButton", centre(startButtonArea)},
+      {"startButtonArea", area(startButtonArea)},
       {"wheels", wheels},
       {"leftStore", ball(leftStoreX, storeY)},
       {"rightStore", ball(rightStoreX, storeY)},
+      {"leftStoreArea", area(leftStoreArea)},
       {"incomingBalls", incomingBalls},
       {"boardMenuButton", centre(menuButtonArea)},
       {"menu", rect(menuX, menuY, menuWidth, menuHeight)},
       {"menuItems", menuItems},  // new game, top ten, help, quit
+      {"menuItemAreas", menuItemHits},
       {"topTen", rect(topTenX, topTenY, topTenWidth, topTenHeight)},
       {"loseFrame", json::array({loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom})},
       {"losePicture", rect(losePictureX, losePictureY, losePictureWidth, losePictureHeight)},

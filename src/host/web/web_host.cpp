@@ -14,6 +14,7 @@
 #include "host/common/arrow_cursor.h"
 #include "host/common/screen_changes.h"
 #include "host/web/tap_means.h"
+#include "host/web/tap_targets.h"
 #include "host/web/web_page.h"
 
 namespace zomp::web {
@@ -31,6 +32,8 @@ constexpr double stoppedPageMs = 1000;
 constexpr double crispShare = 0.95;
 // What a tap gives where the game waits for a key: the key that also ends a name.
 constexpr std::uint8_t tapKey = 13;
+// A tap this many CSS pixels beside a target the game takes a click on clicks the target.
+constexpr double tapReachCss = 8;
 // A browser's turn costs a page far more than the window's costs the desktop: while the player
 // has left the page alone this long, the program wakes less often where that shows least.
 constexpr double livelyMs = 1000;
@@ -193,6 +196,7 @@ void WebHost::pointerMoved(double clientX, double clientY) {
   const StageBox box = stageBox();
   mouseX_ = clientX - box.left - shiftX_;
   mouseY_ = clientY - box.top - shiftY_;
+  tapPoint_.reset();
   input();
 }
 
@@ -294,6 +298,7 @@ void WebHost::endIfHandedOver() {
 }
 
 common::ScreenPoint WebHost::mouseOnScreen() const {
+  if (tapPoint_) return *tapPoint_;
   return common::screenPointAt(mouseX_, mouseY_, stage_, drawable_, scaleMode_);
 }
 
@@ -308,6 +313,12 @@ void WebHost::nameStored(int, std::string_view) {
   shown_.reset();
   tapKey_ = false;
   zomp_web_name_entry(0);
+}
+
+double WebHost::tapReachScreen() const {
+  const double screenCss = common::outputRect(drawable_, scaleMode_).width * double(stage_.width) /
+                           drawable_.width / screenWidth;
+  return tapReachCss / screenCss;
 }
 
 void WebHost::settleTap() {
@@ -325,6 +336,7 @@ void WebHost::settleTap() {
       if (buttonsRead_ & tap_->button) return;  // nor a quick tap's before the next
       const Tap tap = *tap_;
       pointerMoved(tap.x, tap.y);
+      tapPoint_ = tapTarget(*shown_, mouseOnScreen(), tapReachScreen());
       buttons_.press(tap.button);
       if (tap.lifted) {
         buttons_.release(tap.button);  // held all the same until the game has read it

@@ -76,13 +76,16 @@ class WebHost : public Host {
   void present();
   void layOut();
   void settleTap();
+  double tapReachScreen() const;  // tapReachCss in screen pixels, as the picture is shown
   bool typesName() const { return shown_ == ShownScreen::nameEntry; }
   double clockNow() const;  // performance.now() less the time the page stood still
   common::ScreenPoint mouseOnScreen() const;
 
   common::PressLatch buttons_;
   common::KeyBuffer keys_;
-  double mouseX_ = 0, mouseY_ = 0;                    // CSS pixels of the stage, the canvas's frame
+  double mouseX_ = 0, mouseY_ = 0;  // CSS pixels of the stage, the canvas's frame
+  // Where the last tap clicks, moved onto the target it just missed, until the pointer moves.
+  std::optional<common::ScreenPoint> tapPoint_;
   common::Size stage_{screenWidth, screenHeight};     // in CSS pixels
   common::Size drawable_{screenWidth, screenHeight};  // the same in the display's pixels
   common::ScaleMode scaleMode_ = common::ScaleMode::crisp;
