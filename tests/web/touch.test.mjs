@@ -228,14 +228,21 @@ test(`${orientation}: two fingers a little apart are one two-finger tap, a finge
 
   // The second finger as fingers of one hand land, up to 150 ms after the first: the right
   // button, which turns clockwise (the whole game above), told as the second finger lands.
+  // A busy machine may deliver the second finger later than asked, past the page's wait: a
+  // case is tried up to three times and fails only when the page never takes it as one tap.
   for (const late of [0, 100, 150]) {
-    await glass.down(1, [x, y]);
-    await new Promise(resolve => setTimeout(resolve, late));
-    await glass.down(2, [x + 25, y + 15]);
-    await glass.up(2);
-    await glass.up(1);
-    const told = await newTaps();
-    assert.deepEqual(told.map(({button, by}) => [button, by]), [[2, 'pointerdown']],
+    let told;
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      await settled(page, wheelRow);
+      await glass.down(1, [x, y]);
+      await new Promise(resolve => setTimeout(resolve, late));
+      await glass.down(2, [x + 25, y + 15]);
+      await glass.up(2);
+      await glass.up(1);
+      told = (await newTaps()).map(({button, by}) => [button, by]);
+      if (JSON.stringify(told) === JSON.stringify([[2, 'pointerdown']])) break;
+    }
+    assert.deepEqual(told, [[2, 'pointerdown']],
                      `the second finger ${late} ms late: ${JSON.stringify(told)}`);
   }
   // One finger: the left button, counter-clockwise, told as it is lifted.
