@@ -10,8 +10,8 @@ import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {
-  click, eventually, gamePicture, lit, menu, menuItems, openGame, settled, startButton, untilBoard,
-  untilNameEntry, untilTopTen,
+  click, eventually, gamePicture, lit, menu, menuItems, openGame, openMenu, settled, startButton,
+  untilBoard, untilNameEntry, untilTopTen,
 } from './game_page.mjs';
 import {browserTools, serve} from './site.mjs';
 
@@ -129,10 +129,14 @@ try {
     await measure(cdp, 'top ten');
     await page.keyboard.press('Enter');
     await untilBoard(page);
-    const again = await gamePicture(page);
-    await page.keyboard.press('Escape');
-    await eventually('the menu opens', async () => lit(await gamePicture(page), menu) !== lit(again, menu));
-    await settled(page, menu);
+    await openMenu(page);
+    await click(page, menuItems.help);
+    await eventually('the help opens', async () => lit(await gamePicture(page), menu) === 0);
+    await settled(page);
+    await measure(cdp, 'help');
+    await click(page, startButton);  // any click closes it, and a new game starts
+    await untilBoard(page);
+    await openMenu(page);
     await click(page, menuItems.quit);
     await untilNameEntry(page);
     await measure(cdp, 'name entry');
