@@ -77,9 +77,9 @@ web:
 	  -DZOMP_WEB_ICONS=$(abspath $(BUILD))/web-icons
 	$(EM_ENV) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
 
+# The page on 127.0.0.1, its files gzipped for a browser that takes them (scripts/serve-web).
 serve-web: web
-	@echo "the game: http://127.0.0.1:$(WEB_PORT)/"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+	scripts/serve-web $(WEB_BUILD) $(WEB_PORT)
 
 # The page's size (raw and gzipped), its time to the title, and the renderer's CPU on each still
 # screen beside an empty requestAnimationFrame loop, as tables.

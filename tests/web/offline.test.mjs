@@ -1,13 +1,18 @@
 // The page as an app: its manifest and icons, its favicon, and its service worker, which keeps
 // the page's files so that a reload without a network plays, and a second tab takes the game
-// over, and which a new build replaces.
+// over, and which a new build replaces. The page as make serve-web sends it: gzipped to a
+// browser that takes gzip.
 //   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
+import {spawn} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {request} from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+import {gunzipSync} from 'node:zlib';
 
 import {
   click, env, eventually, openGame, startButton, untilBoard, untilState, untilTitle,
@@ -135,3 +140,86 @@ test('a new build of the page replaces the files kept of the old one', async () 
     rmSync(folder, {recursive: true, force: true});
   }
 });
+
+// make serve-web's server on the page's folder, on a free port, and the requests it answered.
+async function serveWeb(folder) {
+  const script = fileURLToPath(new URL('../../scripts/serve-web', import.meta.url));
+  const server = spawn('python3', [script, folder, '0'], {stdio: ['ignore', 'pipe', 'pipe']});
+  const asked = [];
+  let said = '';
+  server.stderr.on('data', data => {
+    said += data;
+    for (const [, file] of String(data).matchAll(/"GET (\S+) HTTP/g)) asked.push(file);
+  });
+  const url = await new Promise((resolve, reject) => {
+    let printed = '';
+    server.stdout.on('data', data => {
+      printed += data;
+      const found = printed.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (found) resolve(found[1]);
+    });
+    server.on('exit', code => reject(new Error(`serve-web ended with ${code}: ${said}`)));
+  });
+  return {url, asked, close: () => server.kill()};
+}
+
+// One GET of make serve-web's server, with the request's headers: status, headers and body.
+function get(url, headers) {
+  return new Promise((resolve, reject) => {
+    request(url, {headers}, response => {
+      const chunks = [];
+      response.on('data', chunk => chunks.push(chunk));
+      response.on('end', () => resolve({
+        status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks),
+      }));
+    }).on('error', reject).end();
+  });
+}
+
+test('make serve-web sends the gzipped file to a browser that takes gzip, the plain one otherwise', async () => {
+  const folder = env('ZOMP_WEB_SITE');
+  const server = await serveWeb(folder);
+  try {
+    // address, file, type, and whether a .gz of it is made
+    const cases = [
+      ['', 'index.html', 'text/html', true],
+      ['zomp.data', 'zomp.data', 'application/octet-stream', true],
+      ['zomp.wasm', 'zomp.wasm', 'application/wasm', true],
+      ['zomp.js', 'zomp.js', 'text/javascript', true],
+      ['sw.js', 'sw.js', 'text/javascript', true],
+      ['icon-512.png', 'icon-512.png', 'image/png', false],
+    ];
+    const accepts = [
+      ['gzip, deflate, br', true],
+      ['br;q=1, gzip;q=0.8', true],
+      [undefined, false],
+      ['br', false],
+      ['gzip;q=0', false],
+      ['gzip;q=0, *', false],
+      ['identity', false],
+    ];
+    for (const [address, file, type, packed] of cases) {
+      const plain = readFileSync(path.join(folder, file));
+      for (const [encodings, gzipped] of accepts) {
+        const what = `${file} with Accept-Encoding ${encodings}`;
+        const answer = await get(server.url + address, encodings ? {'Accept-Encoding': encodings} : {});
+        assert.equal(answer.status, 200, what);
+        assert.ok(answer.headers['content-type'].startsWith(type), `${what}: ${answer.headers['content-type']}`);
+        assert.match(answer.headers.vary ?? '', /Accept-Encoding/, what);
+        assert.equal(Number(answer.headers['content-length']), answer.body.length, what);
+        if (gzipped && packed) {
+          assert.equal(answer.headers['content-encoding'], 'gzip', what);
+          assert.ok(answer.body.length < plain.length, `${what} is not smaller`);
+          assert.deepEqual(gunzipSync(answer.body), plain, what);
+        } else {
+          assert.equal(answer.headers['content-encoding'], undefined, what);
+          assert.deepEqual(answer.body, plain, what);
+        }
+      }
+    }
+    assert.equal((await get(server.url + 'nothing.js', {'Accept-Encoding': 'gzip'})).status, 404);
+  } finally {
+    server.close();
+  }
+});
+
