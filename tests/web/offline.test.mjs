@@ -1,11 +1,12 @@
 // The page as an app: its manifest and icons, its favicon, and its service worker, which keeps
 // the page's files so that a reload without a network plays, and a second tab takes the game
 // over, and which a new build replaces. The page as make serve-web sends it: gzipped to a
-// browser that takes gzip.
+// browser that takes gzip, and every file downloaded once on a first visit.
 //   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
+import {createHash} from 'node:crypto';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import os from 'node:os';
@@ -121,8 +122,13 @@ test('a new build of the page replaces the files kept of the old one', async () 
     const [oldName] = Object.keys(await untilKept(page));
     const worker = path.join(folder, 'sw.js');
     writeFileSync(worker, readFileSync(worker, 'utf8').replace(oldName, 'zomp-9.9.9-000000000000'));
+    // The new build's worker knows its own files by their digests.
     const index = path.join(folder, 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="new"><title>'));
+    const oldIndex = readFileSync(index, 'utf8');
+    const newIndex = oldIndex.replace('<title>', '<meta name="build" content="new"><title>');
+    writeFileSync(index, newIndex);
+    const sha256 = text => createHash('sha256').update(text).digest('hex');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(sha256(oldIndex), sha256(newIndex)));
 
     // The old page still starts from what was kept; the new worker takes over once it runs.
     await page.reload();
@@ -223,3 +229,37 @@ test('make serve-web sends the gzipped file to a browser that takes gzip, the pl
   }
 });
 
+// The build's folder as it is, its files sent gzipped, and a copy of it without the .gz files,
+// as a server that sends every file plain.
+for (const packed of [true, false]) {
+  test(`a first visit downloads each file once, the files ${packed ? 'gzipped' : 'plain'}, and the page plays`, async () => {
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-site-'));
+    cpSync(env('ZOMP_WEB_SITE'), folder, {recursive: true, filter: file => packed || !file.endsWith('.gz')});
+    const server = await serveWeb(folder);
+    const context = await web.browser.newContext({viewport});
+    try {
+      const page = await openGame(context, server.url);
+      const [name] = Object.keys(await untilKept(page));
+      const kept = (await untilKept(page))[name];
+      await click(page, startButton);
+      await untilBoard(page);
+      const times = new Map();
+      for (const file of server.asked) times.set(file, (times.get(file) ?? 0) + 1);
+      for (const [file, count] of times) assert.equal(count, 1, `${file} was downloaded ${count} times`);
+      // The worker has every file, and took from the server only those that the page had not.
+      for (const file of ['/', '/index.html', '/one_game.js', '/zomp.js', '/zomp.wasm', '/zomp.data',
+                          '/icon-512.png']) {
+        assert.ok(kept.includes(file), `${file} is not kept`);
+      }
+      for (const file of ['/', '/zomp.js', '/zomp.wasm', '/zomp.data', '/icon-512.png']) {
+        assert.ok(times.has(file), `${file} was not downloaded: ${[...times.keys()]}`);
+      }
+      assert.ok(!times.has('/index.html'), 'the page was downloaded again under its file name');
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+      server.close();
+      rmSync(folder, {recursive: true, force: true});
+    }
+  });
+}
