@@ -89,7 +89,10 @@ test('the title on the page is the scripted machine\'s title, pixel for pixel', 
 test('a name typed after quitting is in the top ten after a reload', async () => {
   const context = await web.browser.newContext({viewport});
   let page = await openPage(context);
-  assert.match(await page.locator('#console').innerText(), /Сортировщик ZOMP :/);
+  // The text screen's start-up lines went when the graphics started; the page is Russian.
+  assert.match(await page.locator('#console').textContent(), /Сортировщик ZOMP :/);
+  assert.equal(await page.locator('#console').isVisible(), false);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
   await startAndPlay(page);
 
   // The right button turns the wheel: its picture moves through the turning poses.
