@@ -8,10 +8,12 @@
 //   ZOMP_WEB_PLACES    the places on the game's screen (game-places.json of the native build)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
+import {statSync} from 'node:fs';
+import path from 'node:path';
 import {test} from 'node:test';
 
 import {
-  assertSamePicture, changed, click, eventually, keptTable, lit, logo, menu, menuItems, scriptShot,
+  env, assertSamePicture, changed, click, eventually, keptTable, lit, logo, menu, menuItems, scriptShot,
   settled, startButton, topTen, untilBoard, untilTitle, untilTopTen, wheels, whole,
 } from './game_page.mjs';
 import {readPng} from './png.mjs';
@@ -146,6 +148,32 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
                                       `click 1 ${menuTopTen.join(' ')}`, 'wait 3']);
   assertSamePicture(shown, expected, 'the top ten with the typed name');
   assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('the loading screen counts the bytes of the program and its pictures as they come', async () => {
+  const context = await web.browser.newContext({viewport});
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.loadingSaid = [];
+    new MutationObserver(() => {
+      const text = document.getElementById('message-text')?.textContent;
+      if (document.body?.dataset.state === 'loading' && text && text !== loadingSaid.at(-1)) loadingSaid.push(text);
+    }).observe(document, {subtree: true, childList: true, characterData: true});
+  });
+  // A slower network, so that the bytes come in several steps.
+  const network = await context.newCDPSession(page);
+  await network.send('Network.enable');
+  await network.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 20, downloadThroughput: 1_000_000, uploadThroughput: 1_000_000});
+  await page.goto(web.site.url);
+  await untilTitle(page);
+  const said = await page.evaluate(() => window.loadingSaid);
+  const counts = said.map(text => /^Loading… (\d+) KiB$/.exec(text)).filter(Boolean).map(m => Number(m[1]));
+  assert.ok(counts.length >= 3, `the loading screen said: ${said.join(' | ')}`);
+  for (let i = 1; i < counts.length; ++i) assert.ok(counts[i] > counts[i - 1], counts.join());
+  const size = file => statSync(path.join(env('ZOMP_WEB_SITE'), file)).size;
+  assert.equal(counts.at(-1), Math.round((size('zomp.wasm') + size('zomp.data')) / 1024), counts.join());
   await context.close();
 });
 
