@@ -81,8 +81,8 @@ web:
 serve-web: web
 	scripts/serve-web $(WEB_BUILD) $(WEB_PORT)
 
-# The page's size (raw and gzipped), its time to the title, and the renderer's CPU on each still
-# screen beside an empty requestAnimationFrame loop, as tables.
+# The page's size (raw and gzipped), its time to the title, a first visit at 1.6 Mbit/s, and the
+# renderer's CPU on each still screen beside an empty requestAnimationFrame loop, as tables.
 bench-web: web
 	cd tests/web && npm ci --no-audit --no-fund > /dev/null || echo "bench-web: no playwright-core"
 	ZOMP_WEB_PLACES=$(abspath $(BUILD))/game-places.json node tests/web/bench.mjs $(WEB_BUILD)

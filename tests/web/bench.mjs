@@ -2,11 +2,16 @@
 // gzipped); the time from the start of the page's load until the title stands complete on the
 // canvas; and the renderer's CPU on every still screen beside that of an empty
 // requestAnimationFrame loop in the same browser run, all in headless Chromium from a server
-// on 127.0.0.1.
+// on 127.0.0.1; and a first visit through make serve-web's server on a slow network: the bytes
+// it sends, and the time to the title.
 //   node bench.mjs SITE_FOLDER
 //   ZOMP_BENCH_ROUNDS   rounds of the CPU measurements (3), ZOMP_BENCH_SECONDS each one's length (5)
-import {existsSync, readFileSync} from 'node:fs';
+//   ZOMP_BENCH_EARLIER  the folder of another build of the page, measured on a first visit beside it
+import {spawn} from 'node:child_process';
+import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
 import {
@@ -66,40 +71,105 @@ async function measure(cdp, what) {
   shares.get(what).push(cpu / wall);
 }
 
+// The time from the start of the page's load until the title's picture stands complete: its
+// region, drawn from the top, has not changed for half a second; the time of its last change.
+function titleTime(page) {
+  return page.evaluate(() => new Promise(resolve => {
+    let last = -1, lastChange = 0;
+    const look = () => {
+      if (window.Module?.zompScreen?.framesDrawn) {
+        const canvas = document.getElementById('screen');
+        const factor = canvas.width / 640;
+        const pixels = canvas.getContext('2d')
+                           .getImageData(220 * factor, 160 * factor, 201 * factor, 156 * factor).data;
+        let sum = 0, lit = 0;
+        for (let i = 0; i < pixels.length; i += 4) {
+          sum = (sum * 31 + pixels[i] + pixels[i + 1] * 7 + pixels[i + 2] * 13) | 0;
+          if (pixels[i] || pixels[i + 1] || pixels[i + 2]) ++lit;
+        }
+        const now = performance.now();
+        if (sum !== last) {
+          last = sum;
+          lastChange = now;
+        } else if (lit > 10000 && now - lastChange > 500) {
+          resolve(lastChange);
+          return;
+        }
+      }
+      requestAnimationFrame(look);
+    };
+    look();
+  }));
+}
+
+// make serve-web's server on `folder`, and what it sent: each answer's file and body's bytes.
+async function serveWeb(folder) {
+  const script = fileURLToPath(new URL('../../scripts/serve-web', import.meta.url));
+  const server = spawn('python3', [script, folder, '0'], {stdio: ['ignore', 'pipe', 'pipe']});
+  const sent = [];
+  server.stderr.on('data', data => {
+    for (const [, file, bytes] of String(data).matchAll(/"GET (\S+) [^"]*" \d+ (\d+)/g)) {
+      sent.push([file, Number(bytes)]);
+    }
+  });
+  const url = await new Promise((resolve, reject) => {
+    let printed = '';
+    server.stdout.on('data', data => {
+      printed += data;
+      const found = printed.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (found) resolve(found[1]);
+    });
+    server.on('exit', code => reject(new Error(`serve-web ended with ${code}`)));
+  });
+  return {url, sent, close: () => server.kill()};
+}
+
+// A first visit on a slow network, the page's own downloads slowed (its service worker's are
+// not): the time to the title, and the downloads and their bytes once the worker has kept the
+// page's files.
+const slow = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8};
+async function firstVisit(folder) {
+  const server = await serveWeb(folder);
+  const context = await browser.newContext({viewport});
+  try {
+    const page = await context.newPage();
+    const network = await context.newCDPSession(page);
+    await network.send('Network.enable');
+    await network.send('Network.emulateNetworkConditions', slow);
+    await page.goto(server.url);
+    const title = await titleTime(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(500);  // for a request that is still on its way
+    return {title, downloads: server.sent.length, bytes: server.sent.reduce((sum, [, bytes]) => sum + bytes, 0)};
+  } finally {
+    await context.close();
+    server.close();
+  }
+}
+
+// The build as make serve-web sends it, the same files sent plain, and another build if named.
+const visits = 3;
+const plain = mkdtempSync(path.join(os.tmpdir(), 'zomp-plain-'));
+cpSync(site, plain, {recursive: true, filter: file => !file.endsWith('.gz')});
+const visited = [['make serve-web, gzipped', site], ['the same files, plain', plain]];
+if (process.env.ZOMP_BENCH_EARLIER) visited.push(['another build, ZOMP_BENCH_EARLIER', process.env.ZOMP_BENCH_EARLIER]);
+const firstVisits = new Map();
+
 try {
   for (let i = 0; i < loads; ++i) {
     const context = await browser.newContext({viewport});
     const page = await context.newPage();
     await page.goto(server.url);
-    // The title's picture, drawn from the top, is complete when its region has not changed
-    // for half a second; the time is that of its last change, from the start of the load.
-    times.push(await page.evaluate(() => new Promise(resolve => {
-      let last = -1, lastChange = 0;
-      const look = () => {
-        if (window.Module?.zompScreen?.framesDrawn) {
-          const canvas = document.getElementById('screen');
-          const factor = canvas.width / 640;
-          const pixels = canvas.getContext('2d')
-                             .getImageData(220 * factor, 160 * factor, 201 * factor, 156 * factor).data;
-          let sum = 0, lit = 0;
-          for (let i = 0; i < pixels.length; i += 4) {
-            sum = (sum * 31 + pixels[i] + pixels[i + 1] * 7 + pixels[i + 2] * 13) | 0;
-            if (pixels[i] || pixels[i + 1] || pixels[i + 2]) ++lit;
-          }
-          const now = performance.now();
-          if (sum !== last) {
-            last = sum;
-            lastChange = now;
-          } else if (lit > 10000 && now - lastChange > 500) {
-            resolve(lastChange);
-            return;
-          }
-        }
-        requestAnimationFrame(look);
-      };
-      look();
-    })));
+    times.push(await titleTime(page));
     await context.close();
+  }
+
+  for (const [what, folder] of visited) {
+    for (let i = 0; i < visits; ++i) {
+      const visit = await firstVisit(folder);
+      if (!firstVisits.has(what)) firstVisits.set(what, []);
+      firstVisits.get(what).push(visit);
+    }
   }
 
   const cdp = await browser.newBrowserCDPSession();
@@ -145,6 +215,7 @@ try {
 } finally {
   await browser.close();
   server.close();
+  rmSync(plain, {recursive: true, force: true});
 }
 
 times.sort((a, b) => a - b);
@@ -152,6 +223,16 @@ const ms = t => `${Math.round(t)} ms`;
 console.log('\n| page load to the complete title | fastest | median | slowest |');
 console.log('|---|---:|---:|---:|');
 console.log(`| ${loads} loads, headless Chromium | ${ms(times[0])} | ${ms(times[loads >> 1])} | ${ms(times[loads - 1])} |`);
+
+console.log(`\nA first visit at 1.6 Mbit/s with 150 ms of latency (the page's own downloads; its service`);
+console.log(`worker's are not slowed), through make serve-web's server: what it sent until the worker`);
+console.log(`had kept the page's files, and the time to the complete title; the median of ${visits} visits.\n`);
+console.log('| first visit | downloads | bytes sent | to the complete title |');
+console.log('|---|---:|---:|---:|');
+for (const [what, results] of firstVisits) {
+  const middle = [...results].sort((a, b) => a.title - b.title)[results.length >> 1];
+  console.log(`| ${what} | ${middle.downloads} | ${kib(middle.bytes)} | ${ms(middle.title)} |`);
+}
 
 const median = values => {
   const sorted = [...values].sort((a, b) => a - b);
