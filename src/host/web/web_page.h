@@ -63,7 +63,8 @@ void zomp_web_on_lift();
 void zomp_web_on_bar_key(int which);
 // One character typed into the name field (a Unicode code point).
 void zomp_web_on_character(int codePoint);
-// The page runs (1: shown and not frozen) or stands still (0).
+// The page runs (1: shown, not frozen, and the player back: web_page.js waits for a tap or
+// a key after the page was hidden or frozen) or stands still (0).
 void zomp_web_on_running(int running);
 // The stage has changed its size or the page its kind of pointer.
 void zomp_web_on_layout();

@@ -53,6 +53,8 @@ mergeInto(LibraryManager.library, {
     touch: false,      // touch is in use: the touch bar shows and the picture fills the stage
     flipped: false,    // the direction switch: one finger turns clockwise
     frozen: false,
+    held: false,       // back from hidden or frozen, the game waits for the player's tap or key
+    note: null,        // what says so over the picture
     typing: false,     // the game is typing a name
     mouseButtons: 0,   // the mouse buttons that went down on the stage
     fingers: null,     // the pointers of the fingers on the stage
@@ -78,8 +80,34 @@ mergeInto(LibraryManager.library, {
       zompPage.call('zomp_web_on_layout');
     },
     report: function() {
-      const running = document.visibilityState !== 'hidden' && !zompPage.frozen;
-      zompPage.call('zomp_web_on_running', running ? 1 : 0);
+      const shown = document.visibilityState !== 'hidden' && !zompPage.frozen;
+      // A player who comes back to the page has the game go on when ready, not at once.
+      if (!shown && zompPage.listening && document.body.dataset.graphics === 'on') {
+        zompPage.held = true;
+      }
+      zompPage.note.style.display = shown && zompPage.held ? 'flex' : 'none';
+      zompPage.call('zomp_web_on_running', shown && !zompPage.held ? 1 : 0);
+    },
+    // The tap or key that ends the hold only wakes the game: it is not the game's.
+    goOn: function(event) {
+      if (!zompPage.held || zompPage.note.style.display === 'none') return;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      zompPage.held = false;
+      zompPage.report();
+    },
+    makeNote: function() {
+      const note = zompPage.note = document.createElement('div');
+      note.id = 'held-note';
+      note.style.cssText = 'position: absolute; inset: 0; display: none; align-items: center;' +
+                           'justify-content: center; background: rgba(0, 0, 0, 0.45);';
+      const text = document.createElement('p');
+      text.style.cssText = 'margin: 0; padding: 0.6em 1em; background: #000; color: #fff;' +
+                           'border: 1px solid #aaa; font: 18px sans-serif; text-align: center;';
+      text.innerHTML = '<span lang="ru">Нажмите, чтобы продолжить</span> · ' +
+                       '<span lang="en">Tap or press a key to go on</span>';
+      note.append(text);
+      document.getElementById('stage').append(note);
     },
 
     onPointerDown: function(event) {
@@ -267,7 +295,11 @@ mergeInto(LibraryManager.library, {
     }
     window.addEventListener('resize', () => zompPage.call('zomp_web_on_layout'));
 
-    // The game's clock stands while the page is hidden or frozen.
+    // The game's clock stands while the page is hidden or frozen, and after that until the
+    // player taps, clicks or presses a key (before anything else on the page hears it).
+    zompPage.makeNote();
+    window.addEventListener('pointerdown', zompPage.goOn, true);
+    window.addEventListener('keydown', zompPage.goOn, true);
     document.addEventListener('visibilitychange', zompPage.report);
     document.addEventListener('freeze', () => { zompPage.frozen = true; zompPage.report(); });
     document.addEventListener('resume', () => { zompPage.frozen = false; zompPage.report(); });
@@ -431,6 +463,8 @@ mergeInto(LibraryManager.library, {
   zomp_web_program_ended__deps: ['$zompPage'],
   zomp_web_program_ended: function(code, failure) {
     zompPage.listening = false;  // the program hears nothing more
+    zompPage.held = false;
+    if (zompPage.note) zompPage.note.style.display = 'none';
     if (Module['onProgramEnd']) Module['onProgramEnd'](code, UTF8ToString(failure));
   },
 });
