@@ -1,12 +1,14 @@
 // The console's lines in the window: a line wider than the screen goes on in the next row,
 // broken between words where it has spaces and at the edge where it has none, and no letter is
 // lost; rows that do not fit at the usual spacing are drawn closer, and beyond that the first
-// ones make room for the last.
+// ones make room for the last. A note drawn over a picture shows whole in its box.
 #include "host/sdl/console_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,36 @@ TEST(ConsolePicture, AWrappedLineIsDrawnWholeInTheRowsItTakes) {
   const std::vector<std::string> rows = consoleRows(lines);
   ASSERT_EQ(rows.size(), 6u);
   expectDrawn(screen, rows, 0, consoleLineHeight);
+}
+
+TEST(ConsolePicture, ANoteIsDrawnWholeInAFramedBoxInTheMiddleOfThePicture) {
+  const std::string line = toCp866("Нажмите, чтобы продолжить / Click or press a key to go on");
+  Screen screen;
+  screen.pixels.fill(3);  // the picture under the note
+  drawNote(screen.pixels.data(), line);
+  int left = screenWidth, right = 0, top = screenHeight, bottom = 0, covered = 0, lit = 0;
+  for (int y = 0; y < screenHeight; ++y) {
+    for (int x = 0; x < screenWidth; ++x) {
+      const std::uint8_t pixel = screen.pixels[y * screenWidth + x];
+      if (pixel == 3) continue;
+      ++covered;
+      lit += pixel == 7;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+  }
+  int glyphBits = 0;
+  for (const char c : line) {
+    for (const std::uint8_t bits : font866[static_cast<unsigned char>(c)]) {
+      glyphBits += std::popcount(bits);
+    }
+  }
+  const int width = right - left, height = bottom - top;
+  EXPECT_EQ(covered, width * height) << "the box is not whole";
+  EXPECT_GE(width, static_cast<int>(line.size()) * 8);
+  EXPECT_LE(std::abs(left - (screenWidth - right)), 1) << "not in the middle";
+  EXPECT_LE(std::abs(top - (screenHeight - bottom)), 1) << "not in the middle";
+  EXPECT_EQ(lit, glyphBits + 2 * (width + height) - 4) << "a letter or the frame is lost";
 }
 
 }  // namespace

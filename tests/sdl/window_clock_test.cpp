@@ -1,7 +1,8 @@
-// The window's clock: held while the window is minimised, going on from where it stood when
-// the window comes back. First the clock on its own, on a timeline of its own; then the host
-// in a window on a virtual X server, minimised as a window manager does it (the window
-// unmapped, which SDL reports as minimised) while the game asks, pauses or is closed.
+// The window's clock: held while the window is minimised and, back on the screen, until the
+// player clicks or presses a key in it, going on from where it stood then. First the clock on its
+// own, on a timeline of its own; then the host in a window on a virtual X server, minimised as a
+// window manager does it (the window unmapped, which SDL reports as minimised) while the game asks,
+// pauses or is closed.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -115,6 +116,38 @@ int movedBetween(int from, int to) {
   return ((to - from) % day + day) % day;
 }
 
+// How long the window is back before the player clicks or presses a key: the clock stands on.
+constexpr milliseconds backBeforeGoingOn{800};
+
+// What the player does to go on, as the desktop sends it to the window.
+void pushKey(SDL_Window* window) {
+  SDL_Event down{};
+  down.type = SDL_KEYDOWN;
+  down.key.windowID = SDL_GetWindowID(window);
+  down.key.state = SDL_PRESSED;
+  down.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  down.key.keysym.sym = SDLK_SPACE;
+  SDL_PushEvent(&down);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = down.key.windowID;
+  text.text.text[0] = ' ';
+  SDL_PushEvent(&text);
+}
+void pushClick(SDL_Window* window) {
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event click{};
+    click.type = type;
+    click.button.windowID = SDL_GetWindowID(window);
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    click.button.clicks = 1;
+    click.button.x = 100;
+    click.button.y = 100;
+    SDL_PushEvent(&click);
+  }
+}
+
 TEST_F(WindowPlay, TheGameStandsStillWhileMinimisedAndItsClockGoesOnFromWhereItStood) {
   SdlHost machine;
   std::string window;
@@ -122,10 +155,12 @@ TEST_F(WindowPlay, TheGameStandsStillWhileMinimisedAndItsClockGoesOnFromWhereItS
   const struct {
     const char* what;
     void (*ask)(SdlHost&);
+    void (*goOn)(SDL_Window*);
   } cases[] = {
-      {"the game asks the mouse", [](SdlHost& host) { host.readMouse(); }},
-      {"the game asks for a key", [](SdlHost& host) { host.keyWaiting(); }},
-      {"the game pauses 0.1 s", [](SdlHost& host) { host.delay(100); }},
+      {"the game asks the mouse, a key goes on", [](SdlHost& host) { host.readMouse(); }, pushKey},
+      {"the game asks for a key, a click goes on", [](SdlHost& host) { host.keyWaiting(); },
+       pushClick},
+      {"the game pauses 0.1 s, a key goes on", [](SdlHost& host) { host.delay(100); }, pushKey},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,23 +170,28 @@ TEST_F(WindowPlay, TheGameStandsStillWhileMinimisedAndItsClockGoesOnFromWhereItS
     std::thread player([&] {
       std::this_thread::sleep_for(away);  // the window stays away this long
       restore(display, window);
+      std::this_thread::sleep_for(backBeforeGoingOn);
+      c.goOn(machine.window());
     });
     // The game goes on as it would: one question or pause after another. The host keeps the
-    // first one until the window is back.
+    // first one until the window is back and the player has said to go on.
     int asked = 0;
-    while (Steady::now() - gone < away) {
+    while (Steady::now() - gone < away + backBeforeGoingOn) {
       c.ask(machine);
       ++asked;
     }
     player.join();
     const int after = machine.hundredthsSinceMidnight();
-    EXPECT_LE(asked, 2) << "the game went on while the window was away";
+    EXPECT_LE(asked, 2) << "the game went on before the player did";
     EXPECT_LE(movedBetween(before, after), slack) << "the clock counted the time away";
-    // Back on the screen, the clock runs again.
+    // The click or key that went on is not the game's.
+    EXPECT_FALSE(machine.keyWaiting()) << "the key that went on reached the game";
+    EXPECT_EQ(machine.readMouse().buttons, 0) << "the click that went on reached the game";
+    // Now the clock runs again.
     EXPECT_TRUE(testing::eventually([&] {
       machine.readMouse();
       return movedBetween(after, machine.hundredthsSinceMidnight()) > 5;
-    })) << "the clock stands still after the window came back";
+    })) << "the clock stands still after the player went on";
   }
 }
 

@@ -12,14 +12,14 @@ namespace {
 
 constexpr std::size_t columns = consoleColumns;
 
-void drawRow(Screen& screen, std::string_view row, int top) {
-  constexpr std::uint8_t lightGrey = 7;
-  int left = consoleMargin;
+constexpr std::uint8_t lightGrey = 7;
+
+void drawRow(std::uint8_t* pixels, std::string_view row, int left, int top) {
   for (const char c : row) {
     const Glyph& glyph = font866[static_cast<unsigned char>(c)];
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 8; ++x) {
-        if (glyph[y] & (0x80 >> x)) screen.pixels[(top + y) * screenWidth + left + x] = lightGrey;
+        if (glyph[y] & (0x80 >> x)) pixels[(top + y) * screenWidth + left + x] = lightGrey;
       }
     }
     left += 8;
@@ -59,10 +59,25 @@ void drawConsoleLines(Screen& screen, const std::vector<std::string>& lines) {
   const int first = std::max(0, count - rowsThatFit(lineHeight));
   int top = consoleMargin;
   for (int i = first; i < count; ++i) {
-    drawRow(screen, rows[i], top);
+    drawRow(screen.pixels.data(), rows[i], consoleMargin, top);
     top += lineHeight;
   }
   ++screen.version;
+}
+
+void drawNote(std::uint8_t* pixels, std::string_view line) {
+  line = line.substr(0, columns);
+  const int width = static_cast<int>(line.size()) * 8 + 2 * consoleMargin;
+  const int height = 8 + 2 * consoleMargin;
+  const int left = (screenWidth - width) / 2;
+  const int top = (screenHeight - height) / 2;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      const bool edge = y == top || y == top + height - 1 || x == left || x == left + width - 1;
+      pixels[y * screenWidth + x] = edge ? lightGrey : 0;
+    }
+  }
+  drawRow(pixels, line, left + consoleMargin, top + consoleMargin);
 }
 
 }  // namespace zomp::sdl

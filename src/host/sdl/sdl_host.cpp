@@ -38,6 +38,14 @@ const char* const windowTitle = windowTitleText.c_str();
 // just before its sleep began.
 constexpr auto minimisedWake = std::chrono::milliseconds(250);
 
+// Over the picture of a window back from being minimised, until the player clicks or presses
+// a key in it.
+const std::string& awayNote() {
+  static const std::string note =
+      toCp866("Нажмите, чтобы продолжить / Click or press a key to go on");
+  return note;
+}
+
 std::uint32_t argb(const Rgb& colour) {
   return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
          colour.blue;
@@ -192,6 +200,7 @@ std::string SdlHost::startGraphics() {
 
 void SdlHost::stopGraphics() {
   clock_.release(Clock::now());  // no window is minimised
+  minimised_ = playerAway_ = false;
   if (window_) keepSettings();
   link_.detach();
   layoutSurface_ = nullptr;
@@ -282,12 +291,31 @@ void SdlHost::waitWhileMinimised() {
   // Nobody sees the game or plays it: it asks nothing more until the window comes back, so
   // that a recording holds no questions of that time either. Closing the window or a stop
   // signal still ends it.
+  // Back on the screen, it waits on for a click or a key, with a note that says so.
   while (clock_.held() && video_ && !ending_) {
+    if (!minimised_ && presentOwed()) present();
     link_.waitUntil(Clock::now() + minimisedWake);
     pumpOwed_ = true;
     takeEvents();
     endIfAsked();
   }
+}
+
+bool SdlHost::goesOn(const SDL_Event& event) {
+  // The click or key that ends the player's time away only wakes the game: it is not the
+  // game's. While the window is still minimised, nothing can be meant for the game either.
+  if (!playerAway_) return false;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: break;
+    case SDL_KEYDOWN: swallowText_ = true; break;  // the key's letter with it
+    case SDL_TEXTINPUT: swallowText_ = false; return true;
+    default: return false;
+  }
+  if (minimised_) return true;
+  playerAway_ = false;
+  clock_.release(Clock::now());
+  repaintAll_ = true;  // without the note
+  return true;
 }
 
 bool SdlHost::question() {
@@ -323,16 +351,24 @@ bool SdlHost::question() {
 }
 
 void SdlHost::handle(const SDL_Event& event) {
+  if (goesOn(event)) return;
   switch (event.type) {
     case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: buttons_.releaseAll(); break;
-        case SDL_WINDOWEVENT_MINIMIZED: clock_.hold(Clock::now()); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          clock_.hold(Clock::now());
+          minimised_ = playerAway_ = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: clock_.release(Clock::now()); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimised_ = false;
+          repaintAll_ = true;  // with the note while the player is away
+          if (!playerAway_) clock_.release(Clock::now());
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           relayout();
           // The real size, not the event's: without a window manager SDL reports the
@@ -450,6 +486,7 @@ void SdlHost::present() {
   }
   // What is shown: the screen with the arrow over it, wherever its tip was put.
   for (const PixelRect& area : areas) common::copyArea(presented_.data(), shown_.data(), area);
+  if (playerAway_) drawNote(shown_.data(), awayNote());
   if (arrow) common::drawArrow(shown_.data(), *arrow);
 
   const bool direct = isXrgb(*surface->format);

@@ -4,7 +4,9 @@
 // the terminal as console. Only what changed on the screen is scaled and sent to the display,
 // once the game has finished drawing; between the game clock's hundredths the program sleeps
 // unless the display has news. While the window is minimised the game stands still: its clock
-// is held, and the question or pause it is in sleeps until the window comes back.
+// is held, and the question or pause it is in sleeps until the window comes back and the
+// player clicks or presses a key in it (a note over the picture asks for it; the game never
+// sees that click or key).
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -70,6 +72,7 @@ class SdlHost : public Host {
   void handle(const SDL_Event& event);
   void endIfAsked();
   void waitWhileMinimised();
+  bool goesOn(const SDL_Event& event);
   bool presentOwed() const;
   void presentIfDue();
   void present();
@@ -122,7 +125,9 @@ class SdlHost : public Host {
 
   Clock::duration drawingOwed_{};  // pause still due for the picture rows drawn so far
 
-  GameClock clock_;  // held while the window is minimised
+  GameClock clock_;  // held while the window is minimised, and back until the player is
+  bool minimised_ = false;
+  bool playerAway_ = false;  // since the window was minimised, until a click or key in it
 
   std::vector<std::string> consoleLines_;  // code page 866, for the message in the window
 
