@@ -75,10 +75,10 @@ class WindowsWindow : public testing::WindowPlay {
         << "the name entry does not open";
     ASSERT_TRUE(settled(view, testing::topTenLeft, testing::topTenTop + 60, testing::topTenRight,
                         testing::topTenBottom));
-    // Keys typed before the name's editor starts are thrown away: the name and Enter are
-    // typed again until the game ends.
+    // Keys typed before the name's editor starts are thrown away, and under wine a key now and
+    // then never reaches the window: the name and Enter are typed again until the game ends.
     std::optional<int> code;
-    for (int attempt = 0; attempt < 3 && !code; ++attempt) {
+    for (int attempt = 0; attempt < 6 && !code; ++attempt) {
       display.run("xdotool type '" + name + "'");
       display.key("Return");
       code = game.waitForExit(std::chrono::milliseconds(3000));
