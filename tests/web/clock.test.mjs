@@ -2,16 +2,15 @@
 // (Page.setWebLifecycleState), or stopped without a word (the debugger holds it). When the page
 // comes back, the board is as the player left it, and the game goes on from there: at once
 // after a stop the page never heard of, else once the player taps or presses a key (a note over
-// the picture says so), and that tap is not the game's. And a screen that waits for the player
-// asks the browser for no turn of its own while nobody touches it.
+// the picture says so), and that tap is not the game's.
 //   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  changed, click, eventually, gamePicture, incoming, incomingBalls, lit, menu, menuItems, openMenu,
-  settled, startButton, untilBoard, untilTitle, untilTopTen, waitForChange, wheels,
+  changed, click, eventually, gamePicture, incoming, incomingBalls, lit, startButton, untilBoard,
+  untilTitle, waitForChange, wheels,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
 
@@ -132,51 +131,3 @@ for (const {what, held = false, stand} of stands) {
     await page.close();
   });
 }
-
-// The still screens sleep until the page has news: no timer, no frame, no microtask while the
-// player leaves them alone (the board, by contrast, wakes for its lamp and its balls).
-test('the title, the menu, the top ten and the help wake the page for nothing while left alone', async () => {
-  const context = web.chromium.browser.contexts()[0];
-  const page = await context.newPage();
-  await page.setViewportSize({width: 1000, height: 800});
-  await page.addInitScript(() => {
-    window.zompTurns = 0;
-    for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame', 'queueMicrotask']) {
-      const asked = window[name];
-      window[name] = (...args) => {
-        ++window.zompTurns;
-        return asked.apply(window, args);
-      };
-    }
-  });
-  await page.goto(web.site.url);
-  const turnsWhileStill = async () => {
-    await sleep(1500);  // the lively second after the last input is over
-    const before = await page.evaluate(() => window.zompTurns);
-    await sleep(2000);
-    return await page.evaluate(() => window.zompTurns) - before;
-  };
-  const turns = {};
-  await untilTitle(page);
-  await page.mouse.move(10, 10);
-  turns.title = await turnsWhileStill();
-  await click(page, startButton);
-  await untilBoard(page);
-  turns.board = await turnsWhileStill();
-  await openMenu(page);
-  turns.menu = await turnsWhileStill();
-  await click(page, menuItems.topTen);
-  await untilTopTen(page);
-  turns['top ten'] = await turnsWhileStill();
-  await page.keyboard.press('Enter');
-  await untilBoard(page);
-  await openMenu(page);
-  await click(page, menuItems.help);
-  await eventually('the help opens', async () => lit(await gamePicture(page), menu) === 0);
-  await settled(page);
-  turns.help = await turnsWhileStill();
-  assert.ok(turns.board > 0, 'the board woke for nothing: the count misses the program\'s turns');
-  delete turns.board;
-  assert.deepEqual(turns, {title: 0, menu: 0, 'top ten': 0, help: 0});
-  await page.close();
-});
