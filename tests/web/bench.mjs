@@ -7,18 +7,16 @@
 //   node bench.mjs SITE_FOLDER
 //   ZOMP_BENCH_ROUNDS   rounds of the CPU measurements (3), ZOMP_BENCH_SECONDS each one's length (5)
 //   ZOMP_BENCH_EARLIER  the folder of another build of the page, measured on a first visit beside it
-import {spawn} from 'node:child_process';
 import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
 import {
   click, eventually, gamePicture, lit, menu, menuItems, openGame, openMenu, settled, startButton,
   untilBoard, untilNameEntry, untilTopTen,
 } from './game_page.mjs';
-import {browserTools, serve} from './site.mjs';
+import {browserTools, serve, serveWeb} from './site.mjs';
 
 const site = process.argv[2];
 const loads = 5;
@@ -102,28 +100,6 @@ function titleTime(page) {
   }));
 }
 
-// make serve-web's server on `folder`, and what it sent: each answer's file and body's bytes.
-async function serveWeb(folder) {
-  const script = fileURLToPath(new URL('../../scripts/serve-web', import.meta.url));
-  const server = spawn('python3', [script, folder, '0'], {stdio: ['ignore', 'pipe', 'pipe']});
-  const sent = [];
-  server.stderr.on('data', data => {
-    for (const [, file, bytes] of String(data).matchAll(/"GET (\S+) [^"]*" \d+ (\d+)/g)) {
-      sent.push([file, Number(bytes)]);
-    }
-  });
-  const url = await new Promise((resolve, reject) => {
-    let printed = '';
-    server.stdout.on('data', data => {
-      printed += data;
-      const found = printed.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (found) resolve(found[1]);
-    });
-    server.on('exit', code => reject(new Error(`serve-web ended with ${code}`)));
-  });
-  return {url, sent, close: () => server.kill()};
-}
-
 // A first visit on a slow network, the page's own downloads slowed (its service worker's are
 // not): the time to the title, and the downloads and their bytes once the worker has kept the
 // page's files.
@@ -140,7 +116,7 @@ async function firstVisit(folder) {
     const title = await titleTime(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await sleep(500);  // for a request that is still on its way
-    return {title, downloads: server.sent.length, bytes: server.sent.reduce((sum, [, bytes]) => sum + bytes, 0)};
+    return {title, downloads: server.sent.length, bytes: server.sent.reduce((sum, [, bytes]) => sum + (bytes || 0), 0)};
   } finally {
     await context.close();
     server.close();

@@ -5,21 +5,19 @@
 //   ZOMP_WEB_SITE  the folder that make web fills (index.html, zomp.js, ...)
 // Exit code 77 (skipped) when Chromium or playwright-core is not installed.
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
-import {fileURLToPath} from 'node:url';
 import {gunzipSync} from 'node:zlib';
 
 import {
   click, env, eventually, openGame, startButton, untilBoard, untilState, untilTitle,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
-import {serve} from './site.mjs';
+import {serve, serveWeb} from './site.mjs';
 
 const web = await pageTests();
 
@@ -147,28 +145,6 @@ test('a new build of the page replaces the files kept of the old one', async () 
   }
 });
 
-// make serve-web's server on the page's folder, on a free port, and the requests it answered.
-async function serveWeb(folder) {
-  const script = fileURLToPath(new URL('../../scripts/serve-web', import.meta.url));
-  const server = spawn('python3', [script, folder, '0'], {stdio: ['ignore', 'pipe', 'pipe']});
-  const asked = [];
-  let said = '';
-  server.stderr.on('data', data => {
-    said += data;
-    for (const [, file] of String(data).matchAll(/"GET (\S+) HTTP/g)) asked.push(file);
-  });
-  const url = await new Promise((resolve, reject) => {
-    let printed = '';
-    server.stdout.on('data', data => {
-      printed += data;
-      const found = printed.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (found) resolve(found[1]);
-    });
-    server.on('exit', code => reject(new Error(`serve-web ended with ${code}: ${said}`)));
-  });
-  return {url, asked, close: () => server.kill()};
-}
-
 // One GET of make serve-web's server, with the request's headers: status, headers and body.
 function get(url, headers) {
   return new Promise((resolve, reject) => {
@@ -244,7 +220,7 @@ for (const packed of [true, false]) {
       await click(page, startButton);
       await untilBoard(page);
       const times = new Map();
-      for (const file of server.asked) times.set(file, (times.get(file) ?? 0) + 1);
+      for (const [file] of server.sent) times.set(file, (times.get(file) ?? 0) + 1);
       for (const [file, count] of times) assert.equal(count, 1, `${file} was downloaded ${count} times`);
       // The worker has every file, and took from the server only those that the page had not.
       for (const file of ['/', '/index.html', '/one_game.js', '/zomp.js', '/zomp.wasm', '/zomp.data',

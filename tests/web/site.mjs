@@ -5,6 +5,7 @@ import {createReadStream, existsSync, mkdtempSync, rmSync, statSync} from 'node:
 import {createServer} from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -96,4 +97,29 @@ export async function browserTools() {
       };
     },
   };
+}
+
+// make serve-web's own server on `folder`, on a free port, until close(): its URL, and every
+// GET it answered, in order, as [file, bytes of the body] (NaN where it logged none).
+export async function serveWeb(folder) {
+  const script = fileURLToPath(new URL('../../scripts/serve-web', import.meta.url));
+  const server = spawn('python3', [script, folder, '0'], {stdio: ['ignore', 'pipe', 'pipe']});
+  const sent = [];
+  let said = '';
+  server.stderr.on('data', data => {
+    said += data;
+    for (const [, file, bytes] of String(data).matchAll(/"GET (\S+) [^"]*" \S+ (\S+)/g)) {
+      sent.push([file, Number(bytes)]);
+    }
+  });
+  const url = await new Promise((resolve, reject) => {
+    let printed = '';
+    server.stdout.on('data', data => {
+      printed += data;
+      const found = printed.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (found) resolve(found[1]);
+    });
+    server.on('exit', code => reject(new Error(`serve-web ended with ${code}: ${said}`)));
+  });
+  return {url, sent, close: () => server.kill()};
 }
