@@ -41,6 +41,7 @@ TEST(DomKeys, KeysGiveTheirPcCodesAndTypedCharactersTheirCodePage866Byte) {
        K::key,
        {'@'}},
       {"Alt+Enter", {"Enter", "Enter", true}, K::toggleFullscreen, {}},
+      {"F10 is the page's scaling, not the game's", {"F10", "F10"}, K::toggleScaling, {}},
       {"Ctrl+R reloads", {"r", "KeyR", false, true}, K::browser, {}},
       {"the system key", {"c", "KeyC", false, false, true}, K::browser, {}},
       {"F5 reloads", {"F5", "F5"}, K::browser, {}},

@@ -246,8 +246,18 @@ export async function openGame(context, url) {
   page.on('pageerror', error => problems.push(error.message));
   await page.goto(url);
   await untilTitle(page);
+  // A touch screen's first page of a visit tells how to play by touch: a tap closes it.
+  if (await touchHelpShown(page)) await closeTouchHelp(page);
   page.problems = problems;
   return page;
+}
+
+// The panel that tells how to play by touch.
+export const touchHelpShown = page => page.locator('#touch-help').isVisible();
+
+export async function closeTouchHelp(page) {
+  await tapElement(page, '#touch-help');
+  await eventually('the touch help closes', async () => !await touchHelpShown(page));
 }
 
 export async function untilTitle(page) {

@@ -80,8 +80,16 @@ function keptFiles(page) {
 
 const viewport = {width: 1000, height: 800};
 
+// A browser that keeps the player's choice of whole factors only (F10): the picture keeps its
+// 1:1 here, the size these tests compare at.
+async function wholeFactorsContext(options = {viewport}) {
+  const context = await web.browser.newContext(options);
+  await context.addInitScript(() => localStorage.setItem('zomp-scaling', 'whole'));
+  return context;
+}
+
 test('the title on the page is the scripted machine\'s title, pixel for pixel', async () => {
-  const context = await web.browser.newContext({viewport});
+  const context = await wholeFactorsContext();
   const page = await openPage(context);
   const title = await shownSettled(page);
   assertSamePicture(title, scriptShot(null, ['wait 3']), 'the title');
@@ -89,7 +97,7 @@ test('the title on the page is the scripted machine\'s title, pixel for pixel', 
 });
 
 test('a name typed after quitting is in the top ten after a reload', async () => {
-  const context = await web.browser.newContext({viewport});
+  const context = await wholeFactorsContext();
   let page = await openPage(context);
   // The text screen's start-up lines went when the graphics started; the page is Russian.
   assert.match(await page.locator('#console').textContent(), /Сортировщик ZOMP :/);
@@ -152,7 +160,7 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
 });
 
 test('the loading screen counts the bytes of the program and its pictures as they come', async () => {
-  const context = await web.browser.newContext({viewport});
+  const context = await wholeFactorsContext();
   const page = await context.newPage();
   await page.addInitScript(() => {
     window.loadingSaid = [];
@@ -177,13 +185,13 @@ test('the loading screen counts the bytes of the program and its pictures as the
   await context.close();
 });
 
-test('the canvas takes whole factors where they fit, and clicks land on the same places', async () => {
+test('with whole factors chosen, the canvas takes them where they fit, and clicks land on the same places', async () => {
   const sizes = [
     {viewport: {width: 1400, height: 1150}, scale: 2},
     {viewport: {width: 700, height: 420}, scale: null},  // too small: scaled down, 4:3 kept
   ];
   for (const {viewport, scale} of sizes) {
-    const context = await web.browser.newContext({viewport});
+    const context = await wholeFactorsContext({viewport});
     const page = await context.newPage();
     await page.goto(web.site.url);
     await eventually('the page runs the game', async () =>
@@ -214,7 +222,7 @@ test('the canvas takes whole factors where they fit, and clicks land on the same
 });
 
 test('the game\'s keys and the right button stay on the page; the browser\'s keys do not', async () => {
-  const context = await web.browser.newContext({viewport});
+  const context = await wholeFactorsContext();
   const page = await openPage(context);
   await page.evaluate(() => {
     window.kept = {};
@@ -238,7 +246,7 @@ test('the game\'s keys and the right button stay on the page; the browser\'s key
 });
 
 test('a run-time error is shown on the page with an offer to start again', async () => {
-  const context = await web.browser.newContext({viewport});
+  const context = await wholeFactorsContext();
   let page = await openPage(context);
   // A folder where the table should be: the game cannot read it and stops.
   await page.evaluate(() => new Promise((resolve, reject) => {

@@ -11,7 +11,7 @@ import {
   areaChanged, beside, boardMenuButton, changed, eventually, fingers, firstName, gamePicture, head,
   keptTable, leftStore, leftStoreArea, lit, logo, menu, menuItemAreas, menuItems, onWindow,
   openGame, rightStore, settled, showsBoard, startButton, startButtonArea, tap, tapElement,
-  tapsTold, tapWindow, topTen, twoFingerTap, untilBoard, untilLost, untilTitle, untilTopTen,
+  tapsTold, tapWindow, topTen, touchHelpShown, twoFingerTap, untilBoard, untilLost, untilTitle, untilTopTen,
   waitForChange, watchArea, watchTaps, wheelRow, wheels, whole,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
@@ -306,13 +306,18 @@ test(`${orientation}: a tap just beside a small target clicks it`, async () => {
   await context.close();
 });
 
-test('a desktop shows the touch bar from its first touch on, and the picture fills the stage then',
+test('a desktop shows the touch bar and the touch help from its first touch on, the picture filling the stage',
      {skip: orientation !== 'portrait' && 'the same in either orientation'}, async () => {
   const context = await web.browser.newContext({viewport: {width: 1000, height: 800}});
   const page = await openGame(context, web.site.url);
   assert.equal(await page.locator('#touchbar').isVisible(), false, 'a touch bar without touch');
-  const before = await page.locator('#screen').boundingBox();
-  assert.deepEqual([before.width, before.height], [640, 480]);
+  assert.equal(await touchHelpShown(page), false, 'the touch help without touch');
+  const fills = async () => {
+    const stage = await page.locator('#stage').boundingBox();
+    const box = await page.locator('#screen').boundingBox();
+    return (stage.width - box.width < 2 || stage.height - box.height < 2) && box;
+  };
+  assert.ok(await fills(), 'the picture does not fill the stage');
   // A touch screen beside the mouse: its first touch, as the browser reports it.
   await page.evaluate(() => {
     const at = {pointerType: 'touch', pointerId: 7, isPrimary: true, clientX: 500, clientY: 400,
@@ -321,11 +326,8 @@ test('a desktop shows the touch bar from its first touch on, and the picture fil
     document.getElementById('stage').dispatchEvent(new PointerEvent('pointerup', at));
   });
   await eventually('the touch bar shows', () => page.locator('#touchbar').isVisible());
-  const stage = await page.locator('#stage').boundingBox();
-  const filled = await eventually('the picture fills the stage', async () => {
-    const box = await page.locator('#screen').boundingBox();
-    return (stage.width - box.width < 2 || stage.height - box.height < 2) && box;
-  });
+  await eventually('the touch help shows', () => touchHelpShown(page));
+  const filled = await eventually('the picture fills the stage', fills);
   assert.ok(filled.width > 640, `the picture is ${filled.width} px wide`);
   assert.equal(await page.locator('#controls .for-touch').isVisible(), true);
   await context.close();

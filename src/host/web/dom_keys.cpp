@@ -15,11 +15,25 @@ struct Named {
 };
 
 // The extended keys by their names; the keypad without Num Lock gives the same names.
-constexpr std::array<Named, 19> extendedKeys = {{
-    {"ArrowUp", 72}, {"ArrowLeft", 75}, {"ArrowRight", 77}, {"ArrowDown", 80}, {"Home", 71},
-    {"End", 79},     {"PageUp", 73},    {"PageDown", 81},   {"Insert", 82},    {"Delete", 83},
-    {"F1", 59},      {"F2", 60},        {"F3", 61},         {"F4", 62},        {"F6", 64},
-    {"F7", 65},      {"F8", 66},        {"F9", 67},         {"F10", 68},
+constexpr std::array<Named, 18> extendedKeys = {{
+    {"ArrowUp", 72},
+    {"ArrowLeft", 75},
+    {"ArrowRight", 77},
+    {"ArrowDown", 80},
+    {"Home", 71},
+    {"End", 79},
+    {"PageUp", 73},
+    {"PageDown", 81},
+    {"Insert", 82},
+    {"Delete", 83},
+    {"F1", 59},
+    {"F2", 60},
+    {"F3", 61},
+    {"F4", 62},
+    {"F6", 64},
+    {"F7", 65},
+    {"F8", 66},
+    {"F9", 67},
 }};
 
 // PC scan codes of the letter keys A to Z, by their place on the keyboard.
@@ -55,6 +69,9 @@ DomKeyDown translateDomKey(const DomKey& k) {
   if (k.key == "F5" || k.key == "F11" || k.key == "F12") return {};
   if (k.ctrl && !k.altGraph) return {};
   if (k.meta) return {};
+
+  // F10 is the page's, as it is the window's: whole factors only, or the picture filling.
+  if (k.key == "F10") return {DomKeyDown::Kind::toggleScaling, {}};
 
   if (k.key == "Enter") {
     if (k.alt) return {DomKeyDown::Kind::toggleFullscreen, {}};

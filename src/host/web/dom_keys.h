@@ -21,6 +21,7 @@ struct DomKeyDown {
     browser,           // the browser's own key (reload, its full screen, developer tools)
     key,               // one key for the game: `codes` holds one byte, or 0 and a scan code
     toggleFullscreen,  // Alt+Enter: the page's full screen
+    toggleScaling,     // F10: the picture fills the stage, or keeps to whole factors
   };
   Kind kind = Kind::browser;
   std::vector<std::uint8_t> codes;

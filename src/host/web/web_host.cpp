@@ -13,6 +13,7 @@
 #include "frame/program_exit.h"
 #include "host/common/arrow_cursor.h"
 #include "host/common/screen_changes.h"
+#include "host/web/stage_fit.h"
 #include "host/web/tap_means.h"
 #include "host/web/tap_targets.h"
 #include "host/web/web_page.h"
@@ -27,9 +28,6 @@ constexpr double framePeriodMs = 16;
 // A sleep that ends this much later than asked for was not the program's own: the browser
 // stopped the page (frozen, or the machine asleep) without a word, and the clock skips it.
 constexpr double stoppedPageMs = 1000;
-// A picture fills the stage with square pixels where a whole factor comes this close to
-// filling it; else it is scaled down smoothly from the next whole factor.
-constexpr double crispShare = 0.95;
 // What a tap gives where the game waits for a key: the key that also ends a name.
 constexpr std::uint8_t tapKey = 13;
 // A tap this many CSS pixels beside a target the game takes a click on clicks the target.
@@ -65,7 +63,7 @@ EM_BOOL onFullscreenChange(int, const EmscriptenFullscreenChangeEvent*, void* us
 
 struct StageBox {
   double width = 0, height = 0, pixelRatio = 1, left = 0, top = 0;
-  bool fill = false;
+  bool wholeFactorsOnly = false;
 };
 
 StageBox stageBox() {
@@ -73,7 +71,7 @@ StageBox stageBox() {
   int fill = 0;
   zomp_web_stage(&box.width, &box.height, &box.pixelRatio, &box.left, &box.top, &fill);
   if (!(box.pixelRatio > 0)) box.pixelRatio = 1;
-  box.fill = fill != 0;
+  box.wholeFactorsOnly = fill == 0;
   return box;
 }
 
@@ -130,23 +128,15 @@ void WebHost::layOut() {
                std::max(1, static_cast<int>(std::lround(stage_.height * ratio)))};
   shiftX_ = (std::round(box.left * ratio) - box.left * ratio) / ratio;
   shiftY_ = (std::round(box.top * ratio) - box.top * ratio) / ratio;
-  // A desktop keeps the largest whole factor, a touch screen fills the stage: with a whole
-  // factor where one comes close to that, else smoothly from the next whole one down.
-  scaleMode_ = common::ScaleMode::crisp;
-  if (box.fill) {
-    const common::OutputRect filled = common::outputRect(drawable_, common::ScaleMode::smooth);
-    const int whole = filled.width / screenWidth;
-    if (whole < 1 || whole * screenWidth < crispShare * filled.width) {
-      scaleMode_ = common::ScaleMode::smooth;
-    }
-  }
-  const common::OutputRect rect = common::outputRect(drawable_, scaleMode_);
-  const bool smooth = scaleMode_ == common::ScaleMode::smooth;
-  const int factor = smooth ? std::max(1, (rect.width + screenWidth - 1) / screenWidth) : 1;
+  // The picture fills the stage (with whole factors only, if the player chose them: F10).
+  const StageFit fit = fitStage(drawable_, box.wholeFactorsOnly);
+  scaleMode_ = fit.mode;
+  const common::OutputRect& rect = fit.rect;
   const double cssX = double(stage_.width) / drawable_.width;
   const double cssY = double(stage_.height) / drawable_.height;
   zomp_web_place_canvas(rect.x * cssX + shiftX_, rect.y * cssY + shiftY_, rect.width * cssX,
-                        rect.height * cssY, factor, smooth ? 1 : 0);
+                        rect.height * cssY, fit.factor,
+                        fit.mode == common::ScaleMode::smooth ? 1 : 0);
   // The game's arrow, as large as the screen's pixels (browsers take no larger cursor than 128).
   const int arrowScale = std::clamp(static_cast<int>(std::lround(rect.width * cssX / screenWidth)),
                                     1, 128 / common::arrowHeight);
@@ -237,6 +227,12 @@ bool WebHost::keyPressed(const DomKey& key, bool repeated) {
     case DomKeyDown::Kind::browser: return false;
     case DomKeyDown::Kind::toggleFullscreen:
       if (!repeated) zomp_web_toggle_fullscreen();
+      return true;
+    case DomKeyDown::Kind::toggleScaling:
+      if (!repeated) {
+        zomp_web_toggle_scaling();
+        layoutChanged();
+      }
       return true;
     case DomKeyDown::Kind::key:
       keys_.push(down.codes);

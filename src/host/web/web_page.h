@@ -30,7 +30,7 @@ void zomp_web_present(const std::int32_t* rectangles, int count);
 void zomp_web_hide_screen();
 // The stage, where the canvas is laid: its width and height in CSS pixels, the display's
 // pixels per CSS pixel, and its top-left corner in the window; `fill` is 1 where the picture
-// is to fill the stage (a touch screen), 0 where it keeps whole factors (a desktop).
+// is to fill the stage, 0 where the player chose whole factors only (F10, kept by the browser).
 void zomp_web_stage(double* width, double* height, double* pixelRatio, double* left, double* top,
                     int* fill);
 // The canvas's box on the stage, in CSS pixels; it holds `factor` times 640 x 480 pixels, and
@@ -47,6 +47,9 @@ void zomp_web_console_line(const char* utf8);
 void zomp_web_console_clear();
 // Only from within a key or click event: browsers allow full screen then alone.
 void zomp_web_toggle_fullscreen();
+// The player's choice of whole factors only, or a picture that fills the stage (F10), is
+// turned, and kept by the browser for the next visits.
+void zomp_web_toggle_scaling();
 // The program has ended with this exit code; `failure` is empty or what stopped it.
 void zomp_web_program_ended(int code, const char* failure);
 

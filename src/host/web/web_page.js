@@ -47,10 +47,74 @@ mergeInto(LibraryManager.library, {
     timer: 0,
   },
 
+  // How to play by touch (index.html's #touch-help): shown once a visit on a touch screen, as
+  // soon as the page knows it is one, and whenever the touch bar's "?" asks; never while a
+  // name is typed. The game's clock stands while it shows, and the tap, click or key that
+  // closes it is its own: the game never hears of it.
+  $zompHelp: {
+    panel: null,
+    open: false,
+    seenKey: 'zomp-touch-help-seen',  // in sessionStorage: the panel has shown in this visit
+    closedAt: -Infinity,              // performance.now() of the press that closed it
+
+    seen: function() {
+      try {
+        return sessionStorage.getItem(zompHelp.seenKey) === '1';
+      } catch {
+        return false;
+      }
+    },
+    show: function() {
+      if (zompHelp.open || zompPage.typing || !zompPage.listening) return;
+      zompHelp.open = true;
+      zompHelp.panel.hidden = false;
+      try {
+        sessionStorage.setItem(zompHelp.seenKey, '1');
+      } catch {}
+      zompPage.report();
+    },
+    showOnce: function() {
+      if (zompPage.touch && !zompHelp.seen()) zompHelp.show();
+    },
+    hide: function() {
+      if (!zompHelp.open) return;
+      zompHelp.open = false;
+      zompHelp.panel.hidden = true;
+      zompPage.report();
+    },
+    // A press anywhere while the panel shows (before anything else on the page hears it).
+    close: function(event) {
+      if (!zompHelp.open) return;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      zompHelp.closedAt = performance.now();
+      zompHelp.hide();
+    },
+    // The click that follows the closing press, on a key of the touch bar say, is its too.
+    swallowClick: function(event) {
+      if (performance.now() - zompHelp.closedAt > 1000) return;
+      zompHelp.closedAt = -Infinity;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    },
+    listen: function() {
+      zompHelp.panel = document.getElementById('touch-help');
+      window.addEventListener('pointerdown', zompHelp.close, true);
+      // Any key but a modifier or the browser's own (reload, full screen, developer tools).
+      window.addEventListener('keydown', event => {
+        if (event.ctrlKey || event.metaKey) return;
+        if (/^(Shift|Control|Alt|AltGraph|Meta|F5|F11|F12)$/.test(event.key)) return;
+        zompHelp.close(event);
+      }, true);
+      window.addEventListener('click', zompHelp.swallowClick, true);
+    },
+  },
+
   // The pointer, the touch bar, the name field and whether the page runs.
+  $zompPage__deps: ['$zompHelp'],
   $zompPage: {
     listening: false,
-    touch: false,      // touch is in use: the touch bar shows and the picture fills the stage
+    touch: false,      // touch is in use: the touch bar shows
     flipped: false,    // the direction switch: one finger turns clockwise
     frozen: false,
     held: false,       // back from hidden or frozen, the game waits for the player's tap or key
@@ -86,7 +150,7 @@ mergeInto(LibraryManager.library, {
         zompPage.held = true;
       }
       zompPage.note.style.display = shown && zompPage.held ? 'flex' : 'none';
-      zompPage.call('zomp_web_on_running', shown && !zompPage.held ? 1 : 0);
+      zompPage.call('zomp_web_on_running', shown && !zompPage.held && !zompHelp.open ? 1 : 0);
     },
     // The tap or key that ends the hold only wakes the game: it is not the game's.
     goOn: function(event) {
@@ -174,6 +238,7 @@ mergeInto(LibraryManager.library, {
       if (zompPage.fingers.size) return;
       if (zompPage.tap) zompPage.call('zomp_web_on_lift');
       zompPage.tap = null;
+      zompHelp.showOnce();  // a page that has just learnt it is touched
       // A tap at name entry brings the phone's keyboard back: browsers show it only for a
       // focus given from within a touch.
       if (zompPage.typing) zompPage.focusField();
@@ -238,7 +303,7 @@ mergeInto(LibraryManager.library, {
            now.getMilliseconds();
   },
 
-  zomp_web_listen__deps: ['$zompPage'],
+  zomp_web_listen__deps: ['$zompPage', '$zompHelp'],
   zomp_web_listen: function() {
     zompPage.listening = true;
     zompPage.fingers = new Set();
@@ -272,6 +337,8 @@ mergeInto(LibraryManager.library, {
                                            : 'a tap turns a wheel counter-clockwise';
       } else if (button.dataset.key in keys) {
         zompPage.call('zomp_web_on_bar_key', keys[button.dataset.key]);
+      } else if (button.id === 'help-key') {
+        zompHelp.show();
       }
     });
     bar.addEventListener('click', event => event.preventDefault());
@@ -300,6 +367,7 @@ mergeInto(LibraryManager.library, {
     zompPage.makeNote();
     window.addEventListener('pointerdown', zompPage.goOn, true);
     window.addEventListener('keydown', zompPage.goOn, true);
+    zompHelp.listen();
     document.addEventListener('visibilitychange', zompPage.report);
     document.addEventListener('freeze', () => { zompPage.frozen = true; zompPage.report(); });
     document.addEventListener('resume', () => { zompPage.frozen = false; zompPage.report(); });
@@ -314,6 +382,7 @@ mergeInto(LibraryManager.library, {
       zompPage.report();
     });
     zompPage.report();
+    zompHelp.showOnce();
 
     // Another tab takes the game over (one_game.js): asked now, or while the program loaded.
     Module['handOver'] = () => zompPage.call('zomp_web_on_hand_over');
@@ -379,7 +448,39 @@ mergeInto(LibraryManager.library, {
     delete document.body.dataset.graphics;
   },
 
-  zomp_web_stage__deps: ['$zompPage'],
+  // The picture fills the stage, or keeps to whole factors where the player chose that (F10):
+  // the choice is kept for the page's address, as the window keeps its own.
+  $zompScaling: {
+    keptAs: 'zomp-scaling',
+    wholeFactorsOnly: null,  // read at the first layout
+    read: function() {
+      if (zompScaling.wholeFactorsOnly === null) {
+        try {
+          zompScaling.wholeFactorsOnly = localStorage.getItem(zompScaling.keptAs) === 'whole';
+        } catch {
+          zompScaling.wholeFactorsOnly = false;  // a browser that keeps nothing for the page
+        }
+      }
+      return zompScaling.wholeFactorsOnly;
+    },
+    toggle: function() {
+      zompScaling.wholeFactorsOnly = !zompScaling.read();
+      try {
+        if (zompScaling.wholeFactorsOnly) {
+          localStorage.setItem(zompScaling.keptAs, 'whole');
+        } else {
+          localStorage.removeItem(zompScaling.keptAs);
+        }
+      } catch {}
+    },
+  },
+
+  zomp_web_toggle_scaling__deps: ['$zompScaling'],
+  zomp_web_toggle_scaling: function() {
+    zompScaling.toggle();
+  },
+
+  zomp_web_stage__deps: ['$zompScaling'],
   zomp_web_stage: function(width, height, pixelRatio, left, top, fill) {
     const box = document.getElementById('stage').getBoundingClientRect();
     HEAPF64[width >> 3] = box.width;
@@ -387,7 +488,7 @@ mergeInto(LibraryManager.library, {
     HEAPF64[pixelRatio >> 3] = window.devicePixelRatio || 1;
     HEAPF64[left >> 3] = box.left;
     HEAPF64[top >> 3] = box.top;
-    HEAP32[fill >> 2] = zompPage.touch ? 1 : 0;
+    HEAP32[fill >> 2] = zompScaling.read() ? 0 : 1;
   },
 
   zomp_web_place_canvas__deps: ['$zompScreen'],
@@ -433,8 +534,9 @@ mergeInto(LibraryManager.library, {
     if (zompScreen.cursorShown) document.getElementById('screen').style.cursor = zompScreen.arrow;
   },
 
-  zomp_web_name_entry__deps: ['$zompPage'],
+  zomp_web_name_entry__deps: ['$zompPage', '$zompHelp'],
   zomp_web_name_entry: function(typing) {
+    if (typing) zompHelp.hide();  // the name stays in view
     zompPage.typing = !!typing;
     document.body.classList.toggle('typing', zompPage.typing);
     const field = zompPage.field;
@@ -460,9 +562,10 @@ mergeInto(LibraryManager.library, {
     if (Module['toggleFullscreen']) Module['toggleFullscreen']();
   },
 
-  zomp_web_program_ended__deps: ['$zompPage'],
+  zomp_web_program_ended__deps: ['$zompPage', '$zompHelp'],
   zomp_web_program_ended: function(code, failure) {
     zompPage.listening = false;  // the program hears nothing more
+    zompHelp.hide();
     zompPage.held = false;
     if (zompPage.note) zompPage.note.style.display = 'none';
     if (Module['onProgramEnd']) Module['onProgramEnd'](code, UTF8ToString(failure));
