@@ -24,6 +24,19 @@ bool nameCharacterAccepted(std::uint8_t code) {
          (code >= 0x61 && code <= 0x7A) || (code >= 0x80 && code <= 0xEF);
 }
 
+NameKeyEffect typeIntoName(std::string& name, std::uint8_t code) {
+  if (nameCharacterAccepted(code)) {
+    if (name.size() >= longestTypedName) return NameKeyEffect::none;
+    name.push_back(static_cast<char>(code));
+    return NameKeyEffect::added;
+  }
+  if (code == backspaceKey && !name.empty()) {
+    name.pop_back();
+    return NameKeyEffect::rubbedOut;
+  }
+  return NameKeyEffect::none;
+}
+
 void drawTopTen(const HighScoreTable& table) {
   drawPicture(topTenX, topTenY, topTenWidth, topTenHeight, topTenPicture.fileName());
   for (int place = 1; place <= 10; ++place) {
@@ -59,17 +72,16 @@ std::string editName(int y) {
   do {
     blinkCursor(x, y);
     code = readKey();
-    if (nameCharacterAccepted(code)) {
-      if (name.size() < longestTypedName) {
-        const char character = static_cast<char>(code);
-        OutTextXY(x, y, std::string_view(&character, 1));
-        name.push_back(character);
+    switch (typeIntoName(name, code)) {
+      case NameKeyEffect::added:
+        OutTextXY(x, y, std::string_view(&name.back(), 1));
         x += nameCellWidth;
-      }
-    } else if (code == backspaceKey && !name.empty()) {
-      name.pop_back();
-      x -= nameCellWidth;
-      Bar(x, y, x + nameCellWidth, y + nameWipeDepth);
+        break;
+      case NameKeyEffect::rubbedOut:
+        x -= nameCellWidth;
+        Bar(x, y, x + nameCellWidth, y + nameWipeDepth);
+        break;
+      case NameKeyEffect::none: break;
     }
   } while (code != enterKey);
   SetFillStyle(solidFill, 0);

@@ -20,4 +20,9 @@ inline constexpr int cursorStepMilliseconds = 30;
 // shading, box-drawing and block characters.
 bool nameCharacterAccepted(std::uint8_t code);
 
+// What a key read at the name entry does to the name typed so far: an accepted character is
+// added while the name has room, Backspace rubs out the last one, any other key does nothing.
+enum class NameKeyEffect { none, added, rubbedOut };
+NameKeyEffect typeIntoName(std::string& name, std::uint8_t code);
+
 }  // namespace zomp

@@ -139,6 +139,10 @@ TEST_F(TopTen, EditNameTakesUpToSevenAcceptedCharacters) {
     machine.keysAt(machine.clockMs + 100, c.typed);
     EXPECT_EQ(editName(200), c.name);
     EXPECT_TRUE(machine.keys.empty());
+    // A host that follows the keys the editor reads, one by one, holds the same name.
+    std::string followed;
+    for (const std::uint8_t code : c.typed) typeIntoName(followed, code);
+    EXPECT_EQ(followed, c.name);
     EXPECT_EQ(drawingSettings().fillPattern, solidFill);
     EXPECT_EQ(drawingSettings().fillColour, 0);
     EXPECT_EQ(drawingSettings().colour, 0);

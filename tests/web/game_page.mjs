@@ -36,6 +36,7 @@ export const menuItems = {newGame, topTen: topTenItem, help, quit};
 const [newGameArea, topTenArea, helpArea, quitArea] = places.menuItemAreas;
 export const menuItemAreas = {newGame: newGameArea, topTen: topTenArea, help: helpArea, quit: quitArea};
 export const topTen = places.topTen;
+export const nameFields = places.nameFields;  // where places 1 to 10 have their names typed
 // The lose screen's frame left of its picture.
 export const loseFrameSide = [...places.loseFrame.slice(0, 2), places.losePicture[0], places.loseFrame[3]];
 

@@ -55,6 +55,14 @@ json places() {
   json incomingBalls = json::array();
   for (int column = 0; column < 3; ++column)
     incomingBalls.push_back(ball(ballX(column), incomingY));
+  // Each place's name as the name entry types it: its cells and the cursor's after them, from
+  // the name's top to the depth that a rubbed-out character is wiped to.
+  json nameFields = json::array();
+  for (int place = 1; place <= 10; ++place) {
+    nameFields.push_back(json::array({topTenNameX, topTenNameY(place),
+                                      topTenNameX + int(longestTypedName + 1) * nameCellWidth,
+                                      topTenNameY(place) + nameWipeDepth + 1}));
+  }
   json menuItems = json::array();
   json menuItemHits = json::array();
   for (const HitRect& item : menuItemAreas) {
@@ -76,6 +84,7 @@ json places() {
       {"menuItems", menuItems},  // new game, top ten, help, quit
       {"menuItemAreas", menuItemHits},
       {"topTen", rect(topTenX, topTenY, topTenWidth, topTenHeight)},
+      {"nameFields", nameFields},  // places 1 to 10
       {"loseFrame", json::array({loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom})},
       {"losePicture", rect(losePictureX, losePictureY, losePictureWidth, losePictureHeight)},
   };

@@ -13,10 +13,12 @@
 #include "frame/program_exit.h"
 #include "host/common/arrow_cursor.h"
 #include "host/common/screen_changes.h"
+#include "host/web/name_row.h"
 #include "host/web/stage_fit.h"
 #include "host/web/tap_means.h"
 #include "host/web/tap_targets.h"
 #include "host/web/web_page.h"
+#include "screens/top_ten.h"
 
 namespace zomp::web {
 namespace {
@@ -170,6 +172,23 @@ void WebHost::present() {
   if (!sent.empty()) zomp_web_present(sent.data(), static_cast<int>(sent.size() / 4));
   presentedVersion_ = screen.version;
   lastPresent_ = emscripten_get_now();
+  findTypedPlace();
+}
+
+void WebHost::findTypedPlace() {
+  if (!typesName() || typedPlace_ || atNameEntry_.empty()) return;
+  typedPlace_ = typedPlace(atNameEntry_.data(), screen.pixels.data());
+  if (!typedPlace_) return;
+  atNameEntry_.clear();
+  const common::PixelRect row = typedNameArea(typedPlace_);
+  zomp_web_name_row(row.top, row.bottom);
+  layoutDue_ = true;  // the page may move the picture to keep the row in view
+}
+
+void WebHost::nameKeyTaken(std::uint8_t code) {
+  typeIntoName(typedName_, code);
+  // Once the game has read every key sent, the field shows the name as the game holds it.
+  if (keys_.empty()) zomp_web_typed_name(fromCp866(typedName_).c_str());
 }
 
 void WebHost::news() {
@@ -302,6 +321,11 @@ void WebHost::screenShown(ShownScreen shown) {
   const bool typed = typesName();
   shown_ = shown;
   tapKey_ = false;  // the screen that waited for it is gone
+  if (typesName() && !typed) {
+    atNameEntry_.assign(screen.pixels.begin(), screen.pixels.end());
+    typedPlace_ = 0;
+    typedName_.clear();
+  }
   if (typesName() != typed) zomp_web_name_entry(typesName() ? 1 : 0);
 }
 
@@ -404,7 +428,11 @@ bool WebHost::keyWaiting() {
 }
 
 std::uint8_t WebHost::takeKey() {
-  if (!keys_.empty()) return keys_.take();
+  if (!keys_.empty()) {
+    const std::uint8_t code = keys_.take();
+    if (typesName()) nameKeyTaken(code);
+    return code;
+  }
   if (std::exchange(tapKey_, false)) return tapKey;
   return 0;
 }

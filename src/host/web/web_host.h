@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/host.h"
 #include "host/common/key_buffer.h"
@@ -110,6 +111,15 @@ class WebHost : public Host {
   // The screen the game told it shows; none before the title, nor once a name is stored
   // until the next screen is told.
   std::optional<ShownScreen> shown_;
+
+  // The name being typed: the screen when its entry began, the place found on it since (0
+  // until the game draws in one), and the name as the game has read its keys (code page 866),
+  // which the name field shows.
+  std::vector<std::uint8_t> atNameEntry_;
+  int typedPlace_ = 0;
+  std::string typedName_;
+  void findTypedPlace();
+  void nameKeyTaken(std::uint8_t code);
 
   // A finger's tap not yet taken by the game's next question.
   struct Tap {

@@ -43,6 +43,11 @@ void zomp_web_set_arrow(const std::uint8_t* rgba, int width, int height);
 // The game is typing a name (1) or not (0): on a touch screen the name field takes the focus,
 // so that the phone's keyboard comes up, and gives it up afterwards.
 void zomp_web_name_entry(int typing);
+// The rows of the screen where the name is typed, top included and bottom not: the page keeps
+// them in view above the name field while a phone's keyboard is up.
+void zomp_web_name_row(int top, int bottom);
+// The name as the game holds it once it has read every key sent (UTF-8): the name field shows it.
+void zomp_web_typed_name(const char* utf8);
 void zomp_web_console_line(const char* utf8);
 void zomp_web_console_clear();
 // Only from within a key or click event: browsers allow full screen then alone.

@@ -244,6 +244,9 @@ mergeInto(LibraryManager.library, {
       if (zompPage.typing) zompPage.focusField();
     },
 
+    layout: function() {
+      return Module['touchLayout'] || null;
+    },
     focusField: function() {
       const field = zompPage.field;
       if (document.activeElement !== field) field.focus({preventScroll: true});
@@ -254,7 +257,7 @@ mergeInto(LibraryManager.library, {
     },
     // What the field's text has gained or lost since the game was last told, as the keys that
     // type it: Backspace for each character gone, then the new ones.
-    onFieldInput: function(event) {
+    onFieldInput: function() {
       const before = Array.from(zompPage.fieldText);
       const now = Array.from(zompPage.field.value);
       let same = 0;
@@ -264,8 +267,17 @@ mergeInto(LibraryManager.library, {
         zompPage.call('zomp_web_on_character', now[i].codePointAt(0));
       }
       zompPage.fieldText = zompPage.field.value;
-      // Once a word is done, the field starts empty again: the game's own line shows the name.
-      if (!zompPage.composing && !event.isComposing) zompPage.clearField();
+    },
+    // The name as the game holds it, once it has read every key the field sent: the field
+    // shows it (a character the game does not take, or one past its room, goes), though not
+    // in the middle of a word the phone's keyboard is composing.
+    typedName: '',
+    showTypedName: function() {
+      const field = zompPage.field, name = zompPage.typedName;
+      if (zompPage.composing || field.value === name) return;
+      field.value = name;
+      zompPage.fieldText = name;
+      if (document.activeElement === field) field.setSelectionRange(name.length, name.length);
     },
   },
 
@@ -348,7 +360,7 @@ mergeInto(LibraryManager.library, {
     field.addEventListener('compositionstart', () => { zompPage.composing = true; });
     field.addEventListener('compositionend', () => {
       zompPage.composing = false;
-      zompPage.clearField();
+      zompPage.showTypedName();
     });
     field.addEventListener('input', zompPage.onFieldInput);
     // "Done" or "Go" on a phone's keyboard that sends no Enter key.
@@ -361,6 +373,10 @@ mergeInto(LibraryManager.library, {
       new ResizeObserver(() => zompPage.call('zomp_web_on_layout')).observe(stage);
     }
     window.addEventListener('resize', () => zompPage.call('zomp_web_on_layout'));
+    // A keyboard that covers the page without making it shorter moves the picture too.
+    if (window.visualViewport) {
+      visualViewport.addEventListener('resize', () => zompPage.call('zomp_web_on_layout'));
+    }
 
     // The game's clock stands while the page is hidden or frozen, and after that until the
     // player taps, clicks or presses a key (before anything else on the page hears it).
@@ -483,18 +499,25 @@ mergeInto(LibraryManager.library, {
   zomp_web_stage__deps: ['$zompScaling'],
   zomp_web_stage: function(width, height, pixelRatio, left, top, fill) {
     const box = document.getElementById('stage').getBoundingClientRect();
-    HEAPF64[width >> 3] = box.width;
-    HEAPF64[height >> 3] = box.height;
+    const layout = zompPage.layout();
+    const size = layout ? layout.stageSize(box) : box;
+    HEAPF64[width >> 3] = size.width;
+    HEAPF64[height >> 3] = size.height;
     HEAPF64[pixelRatio >> 3] = window.devicePixelRatio || 1;
     HEAPF64[left >> 3] = box.left;
     HEAPF64[top >> 3] = box.top;
     HEAP32[fill >> 2] = zompScaling.read() ? 0 : 1;
   },
 
-  zomp_web_place_canvas__deps: ['$zompScreen'],
+  zomp_web_place_canvas__deps: ['$zompScreen', '$zompPage'],
   zomp_web_place_canvas: function(left, top, width, height, factor, smooth) {
     const canvas = document.getElementById('screen');
     const style = canvas.style;
+    const layout = zompPage.layout();
+    if (layout) {
+      top = layout.placePicture(top, height);
+      layout.offerTurn();
+    }
     style.left = left + 'px';
     style.top = top + 'px';
     style.width = width + 'px';
@@ -540,12 +563,30 @@ mergeInto(LibraryManager.library, {
     zompPage.typing = !!typing;
     document.body.classList.toggle('typing', zompPage.typing);
     const field = zompPage.field;
+    const layout = zompPage.layout();
+    if (layout) {
+      layout.nameEntry(zompPage.typing);
+      zompPage.call('zomp_web_on_layout');  // the picture as the layout has it now
+    }
     if (zompPage.typing) {
       zompPage.clearField();
+      zompPage.typedName = '';
       if (zompPage.touch) zompPage.focusField();
     } else if (document.activeElement === field) {
       field.blur();
     }
+  },
+
+  zomp_web_name_row__deps: ['$zompPage'],
+  zomp_web_name_row: function(top, bottom) {
+    const layout = zompPage.layout();
+    if (layout) layout.nameRow(top, bottom);
+  },
+
+  zomp_web_typed_name__deps: ['$zompPage'],
+  zomp_web_typed_name: function(name) {
+    zompPage.typedName = UTF8ToString(name);
+    zompPage.showTypedName();
   },
 
   zomp_web_console_line: function(text) {
