@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/console.h"
+#include "frame/console_texts.h"
 #include "frame/cp866.h"
 #include "frame/file_names.h"
 #include "frame/game_files.h"
@@ -26,29 +27,31 @@ std::string currentFolder() {
 bool allFilesFound = true;
 
 bool checkDataFiles() {
-  writeConsoleLine(toCp866(gameBanner));
+  const ConsoleTexts& texts = consoleTexts();
+  writeConsoleLine(toCp866(texts.banner));
   ioCheck();
-  std::vector<std::string_view> missing;
+  std::vector<std::string> missing;
   for (const GamePicture& picture : checkedPictures) {
-    if (findFirst(picture.name, anyEntry) != 0) {
-      missing.push_back(picture.name);
+    std::string file = picture.path(gameLanguage);
+    if (findFirst(file, anyEntry) != 0) {
+      missing.push_back(std::move(file));
       allFilesFound = false;
     }
   }
   if (allFilesFound) return false;
   if (missing.size() == checkedPictures.size()) {
     // Started from the wrong folder: one line that says where it looked, not fifteen.
-    writeConsoleLine(toCp866("Файлы игры не найдены в каталоге " + currentFolder() +
-                             "; запустите игру из каталога, где они лежат"));
+    writeConsoleLine(
+        toCp866(std::string(texts.noFilesIn) + currentFolder() + std::string(texts.startThere)));
     ioCheck();
   } else {
-    const std::string notFound = toCp866("В текущем каталоге не найден необходимый файл ");
-    for (const std::string_view name : missing) {
-      writeConsoleLine(notFound + std::string(name));
+    const std::string notFound = toCp866(texts.missingFile);
+    for (const std::string& name : missing) {
+      writeConsoleLine(notFound + name);
       ioCheck();
     }
   }
-  writeConsoleLine("Press enter");
+  writeConsoleLine(toCp866(texts.pressEnter));
   ioCheck();
   readConsoleLine();
   ioCheck();

@@ -4,14 +4,11 @@
 
 namespace zomp {
 
-// The first line of every start, before the file check (UTF-8).
-inline constexpr std::string_view gameBanner = "Сортировщик ZOMP :";
-
 extern bool allFilesFound;
 
-// Prints the banner, reports the missing files and waits for Enter if any is missing: one
-// line for each, or, when not one of them is there, a single line that names the folder.
-// Returns true when the program must stop.
+// Prints the banner, reports the missing files of the game's language and waits for Enter if any is
+// missing: one line for each, or, when not one of them is there, a single line that names the
+// folder. Returns true when the program must stop.
 bool checkDataFiles();
 
 }  // namespace zomp

@@ -34,11 +34,22 @@ std::string nameOf(const fs::path& path) {
 std::optional<std::string> resolveFileName(std::string_view name) {
   if (name.empty()) return std::nullopt;
   if (entryExists(pathOf(name))) return std::string(name);
+  // A name in a folder of the current directory ("en/Help.dta"): the folder is matched first.
+  const std::size_t slash = name.rfind('/');
+  std::string folder = ".", prefix;
+  if (slash != std::string_view::npos) {
+    const std::optional<std::string> found = resolveFileName(name.substr(0, slash));
+    if (!found) return std::nullopt;
+    folder = *found;
+    prefix = *found + '/';
+    name.remove_prefix(slash + 1);
+  }
   std::error_code error;
   std::vector<std::string> matches;
-  for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(pathOf(folder), error), end; !error && it != end;
+       it.increment(error)) {
     std::string entry = nameOf(it->path().filename());
-    if (sameNameIgnoringCase(entry, name)) matches.push_back(std::move(entry));
+    if (sameNameIgnoringCase(entry, name)) matches.push_back(prefix + entry);
   }
   if (matches.empty()) return std::nullopt;
   return *std::min_element(matches.begin(), matches.end());

@@ -16,7 +16,8 @@ std::string nameOf(const std::filesystem::path& path);
 // Whether two names are the same but for the case of their Latin letters.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
-// The name of the entry of the current directory that `name` means, if there is one.
+// The name of the entry of the current directory that `name` means, if there is one; in a
+// name with folders ("en/help.dta") each folder is matched the same way.
 std::optional<std::string> resolveFileName(std::string_view name);
 
 // Where a name leads once every symbolic link on it is followed: the name itself when it is

@@ -58,8 +58,15 @@ std::string ownFileAt(const std::string& file, const std::string& script) {
     const auto present = resolveFileName(name);
     return present && sameFile(target, pathOf(*present));
   };
+  // A picture of the English set, missing or not, is in its folder of the game's folder.
+  const bool inEnglishFolder = sameFile(folder, pathOf(englishFolder));
   for (const GamePicture& picture : checkedPictures) {
     if (isAt(picture.name)) return described(picture.name);
+    const std::string english = picture.path(Language::english);
+    if (picture.words &&
+        ((inEnglishFolder && sameNameIgnoringCase(leaf, picture.name)) || isAt(english))) {
+      return described(english);
+    }
   }
   if (isAt(highScoreFileName)) return described(highScoreFileName);
   return {};

@@ -6,6 +6,7 @@
 #include "frame/data_files.h"
 #include "frame/graphics.h"
 #include "frame/heap.h"
+#include "frame/language.h"
 #include "frame/program_exit.h"
 #include "frame/random.h"
 #include "frame/text_file.h"
@@ -27,6 +28,7 @@ const std::vector<StateReset>& programStateResets() {
        }},
       {"the mouse cursor", forgetMouseCursor},
       {"the file check", [] { allFilesFound = true; }},
+      {"the game's language", [] { gameLanguage = Language::russian; }},
       {"the file-service status", [] { (void)ioResult(); }},  // reading it clears it
       {"the picture bank", releasePictureBank},
       {"the heap", [] { resetHeap(); }},

@@ -108,9 +108,10 @@ TEST_F(DebianPackage, HoldsUnderUsrWhatAnInstallHolds) {
   EXPECT_EQ(filesUnder(root / "usr" / "games"), (std::set<std::string>{"zomp", "zomp-script"}));
   EXPECT_FALSE(fs::exists(root / "usr" / "bin"));
   // The pictures as the build drew them, and an empty table for a new player.
-  for (const auto& entry : fs::directory_iterator(root / "usr" / "share" / "zomp")) {
-    const std::string name = entry.path().filename().string();
-    if (name == "best.dta") continue;
+  const fs::path data = root / "usr" / "share" / "zomp";
+  for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    const std::string name = fs::relative(entry.path(), data).string();
+    if (name == "best.dta" || entry.is_directory()) continue;
     EXPECT_EQ(fileBytes(entry.path()), fileBytes(gameDirectory() / name)) << name;
   }
   std::string empty;

@@ -13,6 +13,7 @@
 #include "frame/data_files.h"
 #include "frame/graphics.h"
 #include "frame/heap.h"
+#include "frame/language.h"
 #include "frame/program_exit.h"
 #include "frame/random.h"
 #include "frame/runtime_error.h"
@@ -61,6 +62,9 @@ const std::map<std::string, ModuleCheck>& moduleChecks() {
         [] { EXPECT_TRUE(std::cerr.good()) << "the next run's messages are written"; }}},
       {"the mouse cursor", {[] { mouseShow(); }, [] { EXPECT_FALSE(cursorShown()); }}},
       {"the file check", {[] { allFilesFound = false; }, [] { EXPECT_TRUE(allFilesFound); }}},
+      {"the game's language",
+       {[] { gameLanguage = Language::english; },
+        [] { EXPECT_EQ(gameLanguage, Language::russian); }}},
       {"the file-service status",
        {[] { recordIoFailure(accessDenied, "writing best.dta"); },
         [] { EXPECT_EQ(ioResult(), 0) << "the failure of the last run is forgotten"; }}},

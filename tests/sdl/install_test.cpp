@@ -56,10 +56,15 @@ TEST_F(InstalledCommand, FillsANewFolderWithEveryDataFile) {
   // All files found: the game goes on to graphics, which find no display.
   EXPECT_EQ(runCommand(data.string()), std::optional<int>(1));
   EXPECT_EQ(output, "Сортировщик ZOMP :\n");
-  for (const auto& file : fs::directory_iterator(prefix / "share" / "zomp")) {
-    EXPECT_EQ(fileBytes(data / "zomp" / file.path().filename()), fileBytes(file.path()))
-        << file.path().filename();
+  const fs::path installed = prefix / "share" / "zomp";
+  int pictures = 0;
+  for (const auto& file : fs::recursive_directory_iterator(installed)) {
+    if (file.is_directory()) continue;
+    const fs::path name = fs::relative(file.path(), installed);
+    EXPECT_EQ(fileBytes(data / "zomp" / name), fileBytes(file.path())) << name;
+    ++pictures;
   }
+  EXPECT_EQ(pictures, 15 + 6 + 1) << "both sets' pictures and the empty table";
   // A new player's table is empty, whatever was played in the build tree.
   std::string empty;
   for (int place = 1; place <= 10; ++place) empty += "\r\n0\r\n";

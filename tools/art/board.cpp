@@ -118,7 +118,7 @@ void markBand(Canvas& board, int x1, int x2, int y, int column) {
   }
 }
 
-void drawHousing(Canvas& board) {
+void drawHousing(Canvas& board, Language set) {
   plate(board, 150, 194, 470, 286);
   drawSocket(board, leftStore, true);
   drawSocket(board, rightStore, false);
@@ -132,53 +132,72 @@ void drawHousing(Canvas& board) {
   board.fillRect(leftStore.x, leftStore.y, wheelLeftX(0), leftStore.y + 21, 0);
   board.fillRect(wheelLeftX(2) + wheelSize - 1, rightStore.y, rightStore.x + 21, rightStore.y + 21,
                  0);
-  board.centredText(177, 262, cp("СКЛАД"), 8);
-  board.centredText(441, 262, cp("СКЛАД"), 8);
+  // Each store's name under its tray, clear of the wheel window.
+  const std::string store = words(set, "СКЛАД", "STORE");
+  board.textRoom({152, 258, wheelLeftX(0) - 3, 281});
+  board.centredText(177, 262, store, 8);
+  board.textRoom({wheelLeftX(2) + wheelSize + 2, 258, 468, 281});
+  board.centredText(441, 262, store, 8);
 }
 
-void drawPanel(Canvas& board) {
+void drawPanel(Canvas& board, Language set) {
   plate(board, 440, 94, 606, 182);
   board.disc(lampPlace.x + 7, lampPlace.y + 7, 10.5, 15);
   board.disc(lampPlace.x + 7.5, lampPlace.y + 7.5, 10, 8);
   board.fillRect(lampPlace.x, lampPlace.y, lampPlace.x + 14, lampPlace.y + 14, 0);
-  board.text(500, lampPlace.y + 4, cp("ТАКТ"), 1);
+  board.textRoom({lampPlace.x + 20, 100, 604, 122});
+  board.text(500, lampPlace.y + 4, words(set, "ТАКТ", "TIMER"), 1);
   well(board, scoreField.x, scoreField.y, scoreField.x + 63, scoreField.y + 19);
-  board.text(526, scoreField.y + 6, cp("ОЧКИ"), 1);
+  board.textRoom({scoreField.x + 67, scoreField.y - 2, 604, scoreField.y + 21});
+  board.text(526, scoreField.y + 6, words(set, "ОЧКИ", "SCORE"), 1);
   well(board, stagePlace.x, stagePlace.y, stagePlace.x + 40, stagePlace.y + 10);
-  board.text(530, stagePlace.y + 2, cp("УРОВЕНЬ"), 1);
+  board.textRoom({stagePlace.x + 44, stagePlace.y - 4, 604, 180});
+  board.text(530, stagePlace.y + 2, words(set, "УРОВЕНЬ", "LEVEL"), 1);
 }
 
-void drawLegend(Canvas& board) {
+void drawLegend(Canvas& board, Language set) {
   // Four rows of a ball and its wheel; the last row keeps clear of the bottom bevel.
   plate(board, 480, 300, 626, 420);
-  board.text(490, 308, cp("СОРТИРОВКА"), 1);
+  board.textRoom({483, 303, 623, 316});
+  board.text(490, 308, words(set, "СОРТИРОВКА", "SORTING"), 1);
   board.fillRect(490, 318, 570, 318, 8);
-  const char* where[4] = {"в левое", "в среднее", "в правое", "в любое"};
+  const char* where[4][2] = {{"в левое", "left wheel"},
+                             {"в среднее", "middle wheel"},
+                             {"в правое", "right wheel"},
+                             {"в любое", "any wheel"}};
   for (int colour = 1; colour <= 4; ++colour) {
     const int y = 323 + 23 * (colour - 1);
     board.fillRect(489, y - 1, 511, y + 21, 0);
     drawBall(board, 490, y, colour);
-    board.text(518, y + 7, cp(where[colour - 1]), 0);
+    board.textRoom({513, y, 623, y + 21});
+    board.text(518, y + 7, words(set, where[colour - 1][0], where[colour - 1][1]), 0);
   }
 }
 
-void drawTitle(Canvas& board) {
+void drawTitle(Canvas& board, Language set) {
+  board.textRoom({4, 4, 215, 47});
   board.shadowText(22, 20, "ZOMP", 14, 6, 3);
-  board.text(22, 50, cp("СОРТИРОВЩИК"), 7);
+  board.textRoom({4, 48, 215, 64});
+  board.text(22, 50, words(set, "СОРТИРОВЩИК", "SORTER"), 7);
   for (int colour = 1; colour <= 4; ++colour) drawBall(board, 10 + 24 * colour, 68, colour);
-  const char* lines[] = {"Левая кнопка:",   " против часовой", "Правая кнопка:", " по часовой",
-                         "Пробел: очистка", " колёс, -25",     "Esc: меню"};
+  const char* lines[7][2] = {
+      {"Левая кнопка:", "Left button:"},   {" против часовой", " anticlockwise"},
+      {"Правая кнопка:", "Right button:"}, {" по часовой", " clockwise"},
+      {"Пробел: очистка", "Space: clear"}, {" колёс, -25", " wheels, -25"},
+      {"Esc: меню", "Esc: menu"}};
   // On a plain black card, free of the perforation: the keys in white, what they do in
   // light cyan.
   well(board, 10, 102, 141, 191);
+  board.textRoom({10, 102, 141, 191});
   int y = 108;
-  for (const char* line : lines) {
-    board.text(14, y, cp(line), line[0] == ' ' ? 11 : 15);
-    y += line[0] == ' ' ? 14 : 10;
+  for (const auto& line : lines) {
+    const bool key = line[0][0] != ' ';
+    board.text(14, y, words(set, line[0], line[1]), key ? 15 : 11);
+    y += key ? 10 : 14;
   }
 }
 
-void drawMenuButton(Canvas& board) {
+void drawMenuButton(Canvas& board, Language set) {
   // The button stands on a blue plate as wide as the menu strip, whose foot covers the
   // plate's top edge when the menu opens: the strip then rises out of the plate.
   const auto [left, top, right, bottom] = menuButton;
@@ -193,24 +212,25 @@ void drawMenuButton(Canvas& board) {
     const int y = top + 8 + 6 * bar;
     board.fillRect(left + 8, y, right - 8, y + 1, 1);
   }
-  board.centredText((left + right) / 2 + 1, bottom + 6, cp("МЕНЮ"), 15);
+  board.textRoom({plateLeft + 2, bottom + 2, plateRight - 2, bottom + 18});
+  board.centredText((left + right) / 2 + 1, bottom + 6, words(set, "МЕНЮ", "MENU"), 15);
 }
 
 }  // namespace
 
-Canvas makeBoard() {
+Canvas makeBoard(Language set) {
   Canvas board(boardPicture.width, boardPicture.height);
   drawBackground(board);
-  drawTitle(board);
-  drawHousing(board);
+  drawTitle(board, set);
+  drawHousing(board, set);
   for (int column = 0; column < 3; ++column) drawTube(board, column), drawChute(board, column);
   // The machine's foot, on which the three bins stand.
   plate(board, 196, secondFlashY + 54, 424, secondFlashY + 66);
   for (int x = 206; x <= 414; x += 104)
     board.disc(x, secondFlashY + 60, 2, 8), board.set(x - 1, secondFlashY + 59, 15);
-  drawPanel(board);
-  drawLegend(board);
-  drawMenuButton(board);
+  drawPanel(board, set);
+  drawLegend(board, set);
+  drawMenuButton(board, set);
   return board;
 }
 

@@ -10,7 +10,10 @@
 namespace zomp::art {
 
 Canvas::Canvas(int width, int height, std::uint8_t colour)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, colour) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * height, colour),
+      room_{0, 0, width - 1, height - 1} {}
 
 void Canvas::set(int x, int y, std::uint8_t colour) {
   if (inside(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = colour & 15;
@@ -143,7 +146,40 @@ void Canvas::sphere(double cx, double cy, double radius, const std::vector<std::
   }
 }
 
+void Canvas::placeText(int x, int y, std::string_view cp866, int scale) {
+  // The box of the pixels the font lights, not of the cells.
+  Box box{x + textWidth(cp866, scale), y + 8 * scale, x - 1, y - 1};
+  for (std::size_t i = 0; i < cp866.size(); ++i) {
+    const Glyph& glyph = font866[static_cast<std::uint8_t>(cp866[i])];
+    const int left = x + static_cast<int>(i) * 8 * scale;
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        if (!(glyph[row] & (0x80 >> column))) continue;
+        box.left = std::min(box.left, left + column * scale);
+        box.right = std::max(box.right, left + column * scale + scale - 1);
+        box.top = std::min(box.top, y + row * scale);
+        box.bottom = std::max(box.bottom, y + row * scale + scale - 1);
+      }
+    }
+  }
+  if (box.right < box.left) return;  // spaces only
+  // The same text again at most a few pixels off is its shadow or its outline: one text.
+  constexpr int shadowReach = 3;
+  for (PlacedText& placed : texts_) {
+    if (placed.cp866 == cp866 && placed.scale == scale &&
+        std::abs(placed.box.left - box.left) <= shadowReach &&
+        std::abs(placed.box.top - box.top) <= shadowReach) {
+      placed.box = {std::min(placed.box.left, box.left), std::min(placed.box.top, box.top),
+                    std::max(placed.box.right, box.right), std::max(placed.box.bottom, box.bottom)};
+      return;
+    }
+  }
+  texts_.push_back({std::string(cp866), scale, box, room_});
+}
+
 void Canvas::text(int x, int y, std::string_view cp866, std::uint8_t colour, int scale) {
+  if (cp866.empty()) return;
+  placeText(x, y, cp866, scale);
   for (std::size_t i = 0; i < cp866.size(); ++i) {
     const Glyph& glyph = font866[static_cast<std::uint8_t>(cp866[i])];
     const int left = x + static_cast<int>(i) * 8 * scale;

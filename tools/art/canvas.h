@@ -7,6 +7,26 @@
 
 namespace zomp::art {
 
+// A rectangle of a picture, both corners inclusive.
+struct Box {
+  int left, top, right, bottom;
+  bool holds(const Box& other) const {
+    return other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom;
+  }
+  bool meets(const Box& other) const {
+    return other.left <= right && other.right >= left && other.top <= bottom && other.bottom >= top;
+  }
+};
+
+// A text as drawn: its bytes, the pixels it covers (with its shadow, when it is drawn again a
+// few pixels off as one) and the room it was given.
+struct PlacedText {
+  std::string cp866;
+  int scale;
+  Box box;
+  Box room;
+};
+
 class Canvas {
  public:
   Canvas(int width, int height, std::uint8_t colour = 0);
@@ -35,6 +55,10 @@ class Canvas {
   void star(double cx, double cy, double outer, double inner, std::uint8_t colour);
   // A ball lit from the top left: colours from the darkest to the lightest, dithered.
   void sphere(double cx, double cy, double radius, const std::vector<std::uint8_t>& shades);
+  // The room of the texts drawn from here on: each must stay inside it (the whole picture
+  // until this is first called). Every text drawn is listed with its box and its room.
+  void textRoom(Box room) { room_ = room; }
+  const std::vector<PlacedText>& texts() const { return texts_; }
   // Text in code page 866 bytes with the 8 x 8 font, each font pixel scale x scale.
   void text(int x, int y, std::string_view cp866, std::uint8_t colour, int scale = 1);
   void shadowText(int x, int y, std::string_view cp866, std::uint8_t colour, std::uint8_t shadow,
@@ -44,9 +68,13 @@ class Canvas {
   void blit(const Canvas& picture, int x, int y, int skip = -1);
 
  private:
+  void placeText(int x, int y, std::string_view cp866, int scale);
+
   int width_;
   int height_;
   std::vector<std::uint8_t> pixels_;
+  Box room_;
+  std::vector<PlacedText> texts_;
 };
 
 // The width in pixels of a code page 866 text at a scale.

@@ -1,5 +1,5 @@
 # The game's files in GAME: with ART, the generator draws every picture and an empty table into
-# DRAWN, and the pictures are copied into GAME. Then, with or without ART, the empty table is
+# DRAWN, and the pictures are copied into GAME, the English set's into its folder there. Then, with or without ART, the empty table is
 # copied into GAME only where GAME holds no table yet (a link, even a broken one, counts as a
 # table): the player's best.dta is never overwritten.
 if(DEFINED ART)
@@ -9,8 +9,13 @@ if(DEFINED ART)
   endif()
   file(GLOB pictures ${DRAWN}/*.dta)
   list(REMOVE_ITEM pictures ${DRAWN}/best.dta)
-  foreach(picture IN LISTS pictures)
-    get_filename_component(name ${picture} NAME)
+  set(english)
+  if(DEFINED ENGLISH)
+    file(GLOB english ${DRAWN}/${ENGLISH}/*.dta)
+    file(MAKE_DIRECTORY ${GAME}/${ENGLISH})
+  endif()
+  foreach(picture IN LISTS pictures english)
+    file(RELATIVE_PATH name ${DRAWN} ${picture})
     file(COPY_FILE ${picture} ${GAME}/${name})
     file(TOUCH_NOCREATE ${GAME}/${name})  # newer than the generator, so not drawn again
   endforeach()

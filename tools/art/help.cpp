@@ -1,4 +1,5 @@
-// The help page: the rules and the controls, in Russian and then in English, on black.
+// The help page: the rules and the controls on black; the Russian set's in Russian and then
+// in short in English, the English set's in English.
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -31,7 +32,8 @@ const char* const russian[] = {
     "восемь шаров, а сверху приходят новые.",
 };
 
-const char* const english[] = {
+// The Russian set's note for whoever reads no Russian.
+const char* const englishNote[] = {
     "#How to play",
     "Balls fall down three columns into the wheels. The left mouse button turns a wheel a "
     "quarter turn anticlockwise, the right button clockwise. A ball at the bottom of its own "
@@ -41,6 +43,26 @@ const char* const english[] = {
     "clears all wheels for 25 points (below level 8); Esc or the MENU button opens the menu. "
     "Every 100 points the level rises. The game is lost when a column holds eight balls and "
     "new ones arrive.",
+};
+
+// The English set's page, with the headings of the Russian one.
+const char* const english[] = {
+    "#How to play",
+    "Balls fall down three columns and queue up above the wheels. The lowest ball of a queue "
+    "enters the top slot of its wheel.",
+    "The left mouse button turns a wheel a quarter turn anticlockwise, the right button "
+    "clockwise.",
+    "A ball that reaches the bottom of the wheel of its colour drops into the chute: 1 point. "
+    "Plain blue balls go to the left wheel, ringed green ones to the middle, dotted red ones "
+    "to the right; each hub bears the same mark. The white joker with a star suits any wheel.",
+    "Balls in the side slots pass to the next wheel, or at the edges into the stores. Click a "
+    "store to send its ball back into the side slot of its wheel.",
+    "#Keys",
+    "Space - clear all the wheels for 25 points (on levels 1-7 only).",
+    "Esc or the MENU button - the menu: new game, the best, help, quit.",
+    "#Game over",
+    "Every 100 points bring a new level, and the balls fall faster. The game is lost when a "
+    "column holds eight balls and new ones arrive from above.",
 };
 
 constexpr int margin = 24, columns = (screenWidth - 2 * margin) / 8;
@@ -120,27 +142,35 @@ void mouseTurn(Canvas& page, int x, int y, bool right) {
 
 }  // namespace
 
-Canvas makeHelp() {
+Canvas makeHelp(Language set) {
   Canvas page(helpPicture.width, helpPicture.height);  // the whole screen
   page.bevel(4, 4, 635, 475, 9, 1, 2);
   page.fillRect(8, 8, 631, 37, 1);
   page.bevel(8, 8, 631, 37, 9, 0, 1);
-  const std::string title = cp("Сортировщик ZOMP: правила");
+  page.textRoom({12 + 24 * 4, 10, 532 - 3, 35});
+  const std::string title = words(set, "Сортировщик ZOMP: правила", "ZOMP Sorter: the rules");
   page.text(320 - textWidth(title, 2) / 2 + 2, 17, title, 0, 2);
   page.text(320 - textWidth(title, 2) / 2, 15, title, 15, 2);
   for (int colour = 1; colour <= 4; ++colour) {
     drawBall(page, 12 + 24 * (colour - 1), 12, colour);
     drawBall(page, 532 + 24 * (colour - 1), 12, colour);
   }
-  const int y = writeParagraphs(page, 42, russian, std::size(russian), 15);
-  page.fillRect(margin, y + 4, screenWidth - margin, y + 4, 1);
-  writeParagraphs(page, y + 6, english, std::size(english), 7);
-  // Pictures of the controls and of sorting along the foot of the page.
+  // Pictures of the controls and of sorting along the foot of the page, under the text.
   const int band = 378;
+  page.textRoom({margin, 40, screenWidth - margin, band - 13});
+  if (set == Language::russian) {
+    const int y = writeParagraphs(page, 42, russian, std::size(russian), 15);
+    page.fillRect(margin, y + 4, screenWidth - margin, y + 4, 1);
+    writeParagraphs(page, y + 6, englishNote, std::size(englishNote), 7);
+  } else {
+    writeParagraphs(page, 42, english, std::size(english), 15);
+  }
   mouseTurn(page, 40, band, false);
-  page.text(36, band + 46, cp("против часовой"), 11);
+  page.textRoom({28, band + 42, 183, band + 56});
+  page.text(36, band + 46, words(set, "против часовой", "anticlockwise"), 11);
   mouseTurn(page, 190, band, true);
-  page.text(186, band + 46, cp("по часовой"), 11);
+  page.textRoom({184, band + 42, 325, band + 56});
+  page.text(186, band + 46, words(set, "по часовой", "clockwise"), 11);
   // Upright wheels as on the board: a ball of the wheel's colour in the bottom slot, sorted,
   // and a joker in the middle wheel's right slot.
   Canvas wheels = makeWheels(uprightPose);
@@ -156,10 +186,13 @@ Canvas makeHelp() {
     drawBall(ball, 0, 0, column + 1);
     page.blit(ball, x + bottom.x, y + bottom.y, 0);
     if (column == 1) drawBall(page, x + right.x, y + right.y, 4);
+    page.textRoom({x, y + 72, x + 75, y + 84});
     page.text(x + 32, y + 74, std::string(1, '\x19'), 14);
     page.text(x + 42, y + 74, "+1", 14);
   }
-  const std::string click = cp("Щёлкните мышью, чтобы вернуться  -  click to go back");
+  const std::string click = words(set, "Щёлкните мышью, чтобы вернуться  -  click to go back",
+                                  "Click the mouse to go back");
+  page.textRoom({16, 452, 623, 467});
   page.fillRect(16, 452, 623, 467, 1);
   page.text(320 - textWidth(click) / 2, 456, click, 11);
   return page;

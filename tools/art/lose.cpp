@@ -16,7 +16,7 @@ void smallBall(Canvas& canvas, double cx, double cy, int colour) {
 
 }  // namespace
 
-Canvas makeLose() {
+Canvas makeLose(Language set) {
   Canvas lose(losePictureWidth, losePictureHeight, see);
   // The plate, with cut corners, leaves a margin of frame round it.
   const std::vector<std::pair<double, double>> outline = {
@@ -34,7 +34,8 @@ Canvas makeLose() {
     }
   }
 
-  const std::string over = cp("ИГРА ОКОНЧЕНА");
+  lose.textRoom({12, 12, 337, 48});
+  const std::string over = words(set, "ИГРА ОКОНЧЕНА", "GAME OVER");
   lose.text(175 - textWidth(over, 3) / 2 + 2, 22, over, 0, 3);
   lose.text(175 - textWidth(over, 3) / 2, 20, over, 15, 3);
   lose.fillRect(24, 50, 325, 51, 12);
@@ -50,21 +51,34 @@ Canvas makeLose() {
   lose.line(50, 72, 55, 69, 15);
   lose.line(68, 57, 72, 52, 15);
   lose.line(70, 62, 76, 61, 15);
+  lose.textRoom({60, 52, 94, 72});
   lose.text(80, 58, "!", 15, 2);
 
-  const char* lines[] = {
+  // Why the game ended (the Russian set says it in English too, in grey).
+  const char* russian[] = {
       "Колонна переполнена:", "в ней восемь шаров,",   "а сверху пришли новые.", "",
       "The column is full:",  "eight balls in it and", "new ones arrived."};
+  const char* english[] = {"A column is full:", "eight balls in it,", "and new ones came."};
+  lose.textRoom({90, 70, 336, 168});
   int y = 74;
-  for (const char* line : lines) {
+  const auto write = [&](const char* line) {
     lose.text(96, y, cp(line), line[0] >= 'A' && line[0] <= 'z' ? 7 : 15);
     y += 13;
+  };
+  if (set == Language::russian) {
+    for (const char* line : russian) write(line);
+  } else {
+    for (const char* line : english) lose.text(96, y, cp(line), 15), y += 13;
   }
-  const std::string key = cp("Нажмите любую клавишу");
-  lose.fillRect(96, 172, 96 + textWidth(key) + 5, 186, 12);
-  lose.bevel(96, 172, 96 + textWidth(key) + 5, 186, 15, 4, 1);
-  lose.text(99, 176, key, 0);
-  lose.text(98, 175, key, 15);
+  // The key to press on a button as wide as the Russian words, which it was made for.
+  const std::string key = words(set, "Нажмите любую клавишу", "Press any key");
+  constexpr int keyLeft = 96, keyRight = 269, keyTop = 172, keyBottom = 186;
+  lose.fillRect(keyLeft, keyTop, keyRight, keyBottom, 12);
+  lose.bevel(keyLeft, keyTop, keyRight, keyBottom, 15, 4, 1);
+  lose.textRoom({keyLeft + 1, keyTop + 1, keyRight - 1, keyBottom - 1});
+  const int keyX = keyLeft + (keyRight - keyLeft - textWidth(key)) / 2;
+  lose.text(keyX + 1, keyTop + 4, key, 0);
+  lose.text(keyX, keyTop + 3, key, 15);
   return lose;
 }
 

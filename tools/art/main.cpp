@@ -1,4 +1,5 @@
-// Writes every picture of the game and an empty high-score table into a directory.
+// Writes every picture of the game and an empty high-score table into a directory, and the
+// English set's pictures with words into its folder there.
 #include <filesystem>
 #include <iostream>
 
@@ -14,8 +15,12 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path directory = argv[1];
     std::filesystem::create_directories(directory);
-    for (const auto& picture : zomp::art::makeAllPictures()) {
-      zomp::fixtures::writeBytes(directory / picture.file.name, picture.canvas.pixels());
+    std::filesystem::create_directories(directory / zomp::englishFolder);
+    for (const zomp::Language set : {zomp::Language::russian, zomp::Language::english}) {
+      for (const auto& picture : zomp::art::makeAllPictures(set)) {
+        if (set == zomp::Language::english && !picture.file.words) continue;  // one file for both
+        zomp::fixtures::writeBytes(directory / picture.file.path(set), picture.canvas.pixels());
+      }
     }
     zomp::fixtures::writeEmptyHighScores(directory / zomp::highScoreFileName);
   } catch (const std::exception& error) {

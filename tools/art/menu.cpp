@@ -84,7 +84,7 @@ void quitIcon(Canvas& menu, double cx, double cy) {
 
 }  // namespace
 
-Canvas makeMenu() {
+Canvas makeMenu(Language set) {
   Canvas menu(menuWidth, menuHeight);
   // A blue plate, the same as the menu button's, out of which it rises: its foot covers the
   // button plate's top edge and then lets that plate show (black is not drawn), so the two
@@ -103,7 +103,8 @@ Canvas makeMenu() {
   helpIcon(menu, centreX(2), centreY(2));
   quitIcon(menu, centreX(3), centreY(3));
   // The plate's name down its right edge.
-  const std::string name = cp("МЕНЮ");
+  const std::string name = words(set, "МЕНЮ", "MENU");
+  menu.textRoom({37, 44, right - 1, 101});
   for (std::size_t i = 0; i < name.size(); ++i) {
     menu.text(38, 47 + 14 * static_cast<int>(i), name.substr(i, 1), 15);
   }

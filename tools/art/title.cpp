@@ -82,24 +82,30 @@ Canvas makeHead() {
   return head;
 }
 
-Canvas makeLogo() {
+Canvas makeLogo(Language set) {
   Canvas logo = nightPlate(logoWidth, logoHeight, 200.0);
   logo.blit(makeHead(), headLeft, headTop);
 
-  // The name: ZOMP large, and under it "Сортировщик".
+  // The name: ZOMP large, and under it "Сортировщик", centred.
+  logo.textRoom({headLeft + headSize + 1, 2, logoWidth - 2, 37});
   logo.text(106, 12, "ZOMP", 4, 3);
   logo.text(104, 10, "ZOMP", 6, 3);
   logo.text(103, 9, "ZOMP", 14, 3);
   for (int colour = 1; colour <= 4; ++colour) drawBall(logo, 106 + 23 * (colour - 1), 42, colour);
-  const std::string sorter = cp("Сортировщик");
-  logo.text(14, 77, sorter, 1, 2);
-  logo.text(13, 76, sorter, 11, 2);
+  const std::string sorter = words(set, "Сортировщик", "Sorter");
+  const int sorterLeft = (logoWidth + 1 - textWidth(sorter, 2)) / 2;
+  logo.textRoom({2, 72, logoWidth - 3, 93});
+  logo.text(sorterLeft + 1, 77, sorter, 1, 2);
+  logo.text(sorterLeft, 76, sorter, 11, 2);
   logo.fillRect(13, 94, 187, 94, 9);
 
   // A slogan with a pointer to the start button.
-  logo.text(8, 104, cp("Разложи шары"), 15);
-  logo.text(8, 116, cp("по цветам!"), 15);
-  logo.text(8, 134, cp("Жми ПУСК"), 10);
+  // Left of the start button, and the last line left of the pointer.
+  logo.textRoom({2, 98, startLeft - 5, 127});
+  logo.text(8, 104, words(set, "Разложи шары", "Sort the balls"), 15);
+  logo.text(8, 116, words(set, "по цветам!", "by colour!"), 15);
+  logo.textRoom({2, 128, 77, 150});
+  logo.text(8, 134, words(set, "Жми ПУСК", "Click"), 10);
   logo.polygon({{78, 133}, {86, 133}, {86, 130}, {93, 137.5}, {86, 145}, {86, 142}, {78, 142}}, 10);
 
   // The start button: a raised green key with a play mark.
@@ -111,7 +117,8 @@ Canvas makeLogo() {
   logo.bevel(l + 2, t + 2, r - 2, b - 2, 10, 8, 1);
   logo.polygon({{149, 109}, {149, 127}, {164, 118}}, 15);
   logo.polygon({{150, 111}, {150, 125}, {162, 118}}, 10);
-  logo.centredText(155, 132, cp("ПУСК"), 15);
+  logo.textRoom({l + 2, 128, r - 2, b - 2});
+  logo.centredText(155, 132, words(set, "ПУСК", "START"), 15);
   return logo;
 }
 

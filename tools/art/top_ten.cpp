@@ -39,7 +39,7 @@ void cup(Canvas& canvas, double cx, double cy) {
 
 }  // namespace
 
-Canvas makeTopTen() {
+Canvas makeTopTen(Language set) {
   Canvas table(topTenWidth, topTenHeight, 1);
   for (int y = 0; y < topTenHeight; ++y) {
     for (int x = 0; x < topTenWidth; ++x) {
@@ -51,10 +51,12 @@ Canvas makeTopTen() {
   table.bevel(1, 1, right - 1, bottom - 1, 11, 1, 1);
 
   // Header.
-  const std::string best = cp("ЛУЧШИЕ");
+  // Between the two cups.
+  table.textRoom({32, 2, 170, 29});
+  const std::string best = words(set, "ЛУЧШИЕ", "THE BEST");
   table.text(101 - textWidth(best, 2) / 2 + 1, 4, best, 6, 2);
   table.text(101 - textWidth(best, 2) / 2, 3, best, 14, 2);
-  table.centredText(101, 20, cp("десять игроков"), 11);
+  table.centredText(101, 20, words(set, "десять игроков", "ten players"), 11);
   cup(table, 22, 14);
   cup(table, 180, 14);
 
@@ -70,6 +72,7 @@ Canvas makeTopTen() {
   for (int k = 0; k < 10; ++k) {
     const int y1 = rowTop(k), y2 = y1 + 19;
     const std::string place = std::to_string(k + 1);
+    table.textRoom({3, nameTop(k), nameLeft - 2, nameBottom(k)});
     const std::uint8_t placeColour = k == 0 ? 14 : k < 3 ? 15 : 7;
     table.text(24 - textWidth(place), nameTop(k) + 6, place, placeColour);
     // The score cell: black, like the score field of the board.
@@ -78,6 +81,7 @@ Canvas makeTopTen() {
     table.fillRect(scoreLeft - 1, y2 + 1, scoreRight + 1, y2 + 1, 9);
     table.fillRect(scoreRight + 1, y1 - 1, scoreRight + 1, y2 + 1, 9);
   }
+  table.textRoom({3, nameBottom(9) + 2, topTenWidth - 4, topTenHeight - 3});
   table.centredText(101, 262, "ZOMP", 9);
   return table;
 }

@@ -34,10 +34,10 @@ std::uint64_t screenHash(const Screen& screen) {
   return fnv1a({reinterpret_cast<const char*>(screen.pixels.data()), screen.pixels.size()});
 }
 
-std::uint64_t pictureDigest() {
+std::uint64_t pictureDigest(Language set) {
   std::uint64_t hash = fnv1a("pictures");
   for (const GamePicture& picture : checkedPictures) {
-    const std::string_view name = picture.name;
+    const std::string name = picture.path(set);
     const std::optional<std::string> bytes = fileBytes(name, maxPictureBytes);
     hash = fnv1a(name, hash);
     hash = fnv1a(bytes ? std::to_string(bytes->size()) + ":" + *bytes : "missing", hash);

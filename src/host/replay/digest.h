@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/host.h"
+#include "frame/language.h"
 
 namespace zomp::replay {
 
@@ -13,9 +14,10 @@ namespace zomp::replay {
 std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
 std::uint64_t screenHash(const Screen& screen);
 
-// The fifteen picture files of the current directory, names and contents in a fixed order
-// (a missing one counts as missing).
-std::uint64_t pictureDigest();
+// The fifteen picture files of a language's set in the current directory, names and contents
+// in a fixed order (a missing one counts as missing). The names are those of the set (the
+// English set's pictures with words are in their folder), so the digest names its set.
+std::uint64_t pictureDigest(Language set = gameLanguage);
 
 // best.dta of the current directory as stored; none when it is absent or no regular file. One
 // larger than a recording carries (maxTableBytes) is kept as what the game reads of it

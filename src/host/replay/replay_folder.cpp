@@ -6,11 +6,13 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frame/file_names.h"
 #include "frame/folder_lock.h"
 #include "frame/game_files.h"
+#include "frame/language.h"
 #include "frame/platform.h"
 #include "host/replay/digest.h"
 
@@ -72,14 +74,34 @@ fs::path makeReplayFolder(std::unique_ptr<FolderLock>& lock) {
   }
 }
 
+// The picture files of `from` (no table) shown in `to`.
+void showPictures(const fs::path& from, const fs::path& to, const std::string& table) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+    const std::string key = lower(nameOf(entry.path().filename()));
+    if (key.size() < 4 || key.substr(key.size() - 4) != ".dta" || key == table) continue;
+    platform::showFileAs(entry.path(), to / entry.path().filename());
+  }
+}
+
+// The language whose set of pictures in this folder the recording was made with: the game's
+// own first, so that a set found twice keeps it.
+std::optional<Language> setOfRecording(const Recording& recording) {
+  for (const Language set : {gameLanguage, Language::russian, Language::english}) {
+    if (pictureDigest(set) == recording.pictures) return set;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current_path()) {
-  if (pictureDigest() != recording.pictures) {
+  const std::optional<Language> set = setOfRecording(recording);
+  if (!set) {
     throw RecordingError(
-        "the recording was made with other pictures than those of this folder; it would go "
-        "astray");
+        "the recording was made with other pictures than those of this folder, in neither "
+        "language; it would go astray");
   }
+  gameLanguage = *set;
   folder_ = makeReplayFolder(lock_);
   const std::string table(highScoreFileName);
   const auto removeFolder = [this] {
@@ -87,10 +109,11 @@ ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current
     fs::remove_all(folder_, ignored);
   };
   try {
-    for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder_)) {
-      const std::string key = lower(nameOf(entry.path().filename()));
-      if (key.size() < 4 || key.substr(key.size() - 4) != ".dta" || key == table) continue;
-      platform::showFileAs(entry.path(), folder_ / entry.path().filename());
+    showPictures(gameFolder_, folder_, table);
+    if (const std::optional<std::string> english = resolveFileName(englishFolder);
+        gameLanguage == Language::english && english) {
+      fs::create_directory(folder_ / pathOf(englishFolder));
+      showPictures(gameFolder_ / pathOf(*english), folder_ / pathOf(englishFolder), table);
     }
     if (recording.table) {
       std::ofstream out(folder_ / table, std::ios::binary);

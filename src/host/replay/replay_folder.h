@@ -14,8 +14,9 @@ namespace zomp::replay {
 
 class ReplayFolder {
  public:
-  // Checks the pictures of the current directory against the recording's digest (throws
-  // RecordingError when they differ), then makes the replay's folder the current directory.
+  // Finds the set of pictures of the current directory the recording was made with, by its
+  // digest, and makes its language the game's (throws RecordingError when neither set is
+  // the recording's), then makes the replay's folder the current directory.
   explicit ReplayFolder(const Recording& recording);
   ~ReplayFolder();  // back to the game's folder; the replay's folder is removed
   ReplayFolder(const ReplayFolder&) = delete;

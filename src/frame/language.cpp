@@ -1,0 +1,7 @@
+#include "frame/language.h"
+
+namespace zomp {
+
+Language gameLanguage = Language::russian;
+
+}  // namespace zomp
