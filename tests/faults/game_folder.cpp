@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -74,7 +75,9 @@ RunOptions GameFolder::failingCall(const std::string& script, const std::string&
                                    const std::string& marker, const std::string& error,
                                    RunOptions options) const {
   std::map<fs::path, std::string> files;
+  std::set<fs::path> before;  // and the folders, such as the English set's
   for (const auto& entry : fs::directory_iterator(path())) {
+    before.insert(entry.path());
     if (entry.is_regular_file() && !entry.is_symlink()) {
       files[entry.path()] = testing::fileBytes(entry.path());
     }
@@ -93,7 +96,7 @@ RunOptions GameFolder::failingCall(const std::string& script, const std::string&
     throw std::runtime_error("no " + syscall + " call with " + marker + ":\n" + measured.err);
   std::vector<fs::path> made;
   for (const auto& entry : fs::directory_iterator(path())) {
-    if (!files.count(entry.path())) made.push_back(entry.path());
+    if (!before.count(entry.path())) made.push_back(entry.path());
   }
   for (const fs::path& entry : made) fs::remove_all(entry);
   for (const auto& [file, bytes] : files) writeBytes(file, bytes);

@@ -57,7 +57,7 @@ LoadedSettings loadWithoutWaiting(const fs::path& file) {
 }
 
 TEST_F(SettingsFile, WhatIsSavedIsLoadedBack) {
-  const WindowSettings saved{true, ScaleMode::smooth, Size{1000, 750}};
+  const WindowSettings saved{true, ScaleMode::smooth, Size{1000, 750}, Language::english};
   ASSERT_EQ(saveSettings(file, saved), "");  // the folder is made on the way
   const LoadedSettings loaded = loadSettings(file);
   EXPECT_EQ(loaded.problem, "");
@@ -66,6 +66,7 @@ TEST_F(SettingsFile, WhatIsSavedIsLoadedBack) {
   ASSERT_TRUE(loaded.settings.windowSize);
   EXPECT_EQ(loaded.settings.windowSize->width, 1000);
   EXPECT_EQ(loaded.settings.windowSize->height, 750);
+  EXPECT_EQ(loaded.settings.language, Language::english);
   EXPECT_FALSE(fs::exists(temporary));
 }
 
@@ -75,6 +76,7 @@ TEST_F(SettingsFile, AMissingFileGivesTheDefaultsQuietly) {
   EXPECT_FALSE(loaded.settings.fullscreen);
   EXPECT_EQ(loaded.settings.scaling, ScaleMode::crisp);
   EXPECT_FALSE(loaded.settings.windowSize);
+  EXPECT_FALSE(loaded.settings.language) << "the locale's";
 }
 
 TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndSaysWhichLine) {
@@ -92,6 +94,8 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndSaysWhichLine) {
       {"a column short of the screen", "fullscreen=yes\nwindow=639x480\n"},
       {"a row short of the screen", "fullscreen=yes\nwindow=640x479\n"},
       {"binary junk", "fullscreen=yes\n\x01\x02\xff\n"},
+      {"a language the game does not speak", "fullscreen=yes\nlanguage=de\n"},
+      {"a language by its locale's name", "fullscreen=yes\nlanguage=en_GB\n"},
   };
   for (const auto& c : cases) {
     write(c.text);
@@ -163,7 +167,7 @@ TEST_F(SettingsFile, AWindowSmallerThanTheScreenIsNotKept) {
       {{640, 480}, true}, {{2000, 400}, false},
   };
   for (const auto& c : cases) {
-    const std::string text = savedText({false, ScaleMode::crisp, c.size});
+    const std::string text = savedText({false, ScaleMode::crisp, c.size, std::nullopt});
     const std::string line =
         "window=" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height) + "\n";
     EXPECT_EQ(text.find(c.kept ? line : "window=") != std::string::npos, c.kept) << text;
@@ -176,7 +180,7 @@ TEST_F(SettingsFile, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
   std::ofstream(victim, std::ios::binary) << "the player's own file\n";
   fs::create_directories(file.parent_path());
   fs::create_symlink(victim, temporary);
-  const std::string text = savedText({true, ScaleMode::smooth, Size{1000, 750}});
+  const std::string text = savedText({true, ScaleMode::smooth, Size{1000, 750}, std::nullopt});
   EXPECT_NE(text.find("fullscreen=yes\n"), std::string::npos) << text;
   EXPECT_EQ(testing::fileBytes(victim), "the player's own file\n");
   EXPECT_FALSE(fs::is_symlink(file));
@@ -190,7 +194,7 @@ TEST_F(SettingsFile, ALeftoverTemporaryIsReplacedAndAFileHardLinkedToItIsLeftAlo
   fs::create_hard_link(other, temporary);  // not the game's: a file of two names
   const fs::path leftover = file.string() + ".zomp-K1ll3d.tmp";
   std::ofstream(leftover, std::ios::binary) << "fullscreen=n";
-  const std::string text = savedText({true, ScaleMode::crisp, std::nullopt});
+  const std::string text = savedText({true, ScaleMode::crisp, std::nullopt, std::nullopt});
   EXPECT_NE(text.find("fullscreen=yes\n"), std::string::npos) << text;
   EXPECT_EQ(testing::fileBytes(other), "another file\n");
   EXPECT_EQ(testing::fileBytes(temporary), "another file\n");
@@ -203,7 +207,7 @@ TEST_F(SettingsFile, ThroughALinkAtItsNameTheLinksTargetIsWrittenAndTheLinkStays
   std::ofstream(kept, std::ios::binary) << "fullscreen=no\n";
   fs::create_directories(file.parent_path());
   fs::create_symlink(kept, file);
-  ASSERT_EQ(saveSettings(file, {true, ScaleMode::smooth, Size{800, 600}}), "");
+  ASSERT_EQ(saveSettings(file, {true, ScaleMode::smooth, Size{800, 600}, std::nullopt}), "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(fs::read_symlink(file), kept);
   const std::string text = testing::fileBytes(kept);

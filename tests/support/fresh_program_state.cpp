@@ -1,6 +1,10 @@
 // Every test starts from the program's state as at load, whatever the tests before it left,
-// so that the whole suite passes in one process and in any order.
+// so that the whole suite passes in one process and in any order. The programs the tests
+// start speak the game's own Russian, whatever the locale of whoever runs the tests; a test of
+// English says so.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "program/program_state.h"
 
@@ -11,6 +15,11 @@ class FreshProgramState : public ::testing::EmptyTestEventListener {
 };
 
 const bool registered = [] {
+#ifdef _WIN32
+  _putenv_s("LC_ALL", "C");
+#else
+  setenv("LC_ALL", "C", 1);
+#endif
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
   return true;
 }();

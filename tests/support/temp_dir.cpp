@@ -6,6 +6,8 @@
 #include <string>
 
 #include "fixtures/picture_writer.h"
+#include "frame/file_names.h"
+#include "frame/game_files.h"
 
 namespace zomp::testing {
 namespace fs = std::filesystem;
@@ -41,6 +43,13 @@ void TempDir::copyGameData() const {
       fs::copy_file(entry.path(), path_ / entry.path().filename(),
                     fs::copy_options::overwrite_existing);
     }
+  }
+  // The English set's pictures with words, in their folder.
+  const fs::path english = gameDirectory() / pathOf(englishFolder);
+  fs::create_directories(path_ / pathOf(englishFolder));
+  for (const auto& entry : fs::directory_iterator(english)) {
+    fs::copy_file(entry.path(), path_ / pathOf(englishFolder) / entry.path().filename(),
+                  fs::copy_options::overwrite_existing);
   }
 }
 

@@ -12,7 +12,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // Copies the built game's pictures into the directory, with an empty best.dta.
+  // Copies the built game's pictures (the English set in its folder) into the directory,
+  // with an empty best.dta.
   void copyGameData() const;
 
  private:

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/common/clock_text.h"
+#include "host/common/language_choice.h"
 
 namespace zomp::script {
 
@@ -18,6 +19,10 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
       const std::optional<long long> clock = common::clockFromText(args[i], false);
       if (!clock) return std::nullopt;
       line.startMs = *clock;
+    } else if (arg == "--lang") {
+      if (++i >= args.size()) return std::nullopt;
+      line.language = common::languageNamed(args[i]);
+      if (!line.language) return std::nullopt;
     } else if (arg == "--record" || arg == "--replay") {
       if (++i >= args.size()) return std::nullopt;
       (arg == "--record" ? line.recordFile : line.replayFile) = args[i];
@@ -34,9 +39,13 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
 }
 
 int usage() {
-  std::cerr << "usage: zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]\n"
-               "       zomp-script --replay FILE [SCRIPT]\n"
-               "       zomp-script --version\n";
+  std::cerr << "usage: zomp-script [--lang ru|en] [--clock HH:MM:SS] [--record FILE] [SCRIPT]\n"
+               "       zomp-script [--lang ru|en] --replay FILE [SCRIPT]\n"
+               "       zomp-script --version\n"
+               "--lang: the language of the pictures and the console (ru Russian, en English);\n"
+               "without it, the locale's (LC_ALL, LC_MESSAGES, LANG): Russian for ru, uk, be\n"
+               "and kk, and where none is set or it is C or POSIX; English for every other.\n"
+               "A replay speaks the language of the pictures it was recorded with.\n";
   return 2;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // zomp-script's command line:
-//   zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]
-//   zomp-script --replay FILE [SCRIPT]
+//   zomp-script [--lang ru|en] [--clock HH:MM:SS] [--record FILE] [SCRIPT]
+//   zomp-script [--lang ru|en] --replay FILE [SCRIPT]
 //   zomp-script --version
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/language.h"
 #include "host/script/script_host.h"
 
 namespace zomp::script {
@@ -16,6 +17,7 @@ struct CommandLine {
   long long startMs = defaultStartMilliseconds;  // the clock at the start, from --clock
   std::string scriptFile;                        // empty or "-": the standard input
   std::optional<std::string> recordFile, replayFile;
+  std::optional<Language> language;  // from --lang; none: the locale's
 };
 
 // The arguments after the program's name; nothing when they are not understood.

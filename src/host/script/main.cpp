@@ -1,11 +1,12 @@
 // zomp-script: runs the game on the scripted machine.
-//   zomp-script [--clock HH:MM:SS] [--record FILE] [SCRIPT]
-//   zomp-script --replay FILE [SCRIPT]
+//   zomp-script [--lang ru|en] [--clock HH:MM:SS] [--record FILE] [SCRIPT]
+//   zomp-script [--lang ru|en] --replay FILE [SCRIPT]
 //   zomp-script --version
 // The script comes from the file SCRIPT, or from standard input when none is named. A replay
 // runs the recording as fast as it goes, checks its footer (exit code 3 when the replay ends
 // otherwise) and then hands over to the script, if one is named.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "frame/stop_signals.h"
 #include "frame/version.h"
 #include "host/common/clock_text.h"
+#include "host/common/language_choice.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
@@ -164,6 +166,8 @@ int main(int argc, char** argv) {
   }
   std::optional<Script> script = readScript(*line);
   if (!script) return 2;
+  zomp::gameLanguage = line->language.value_or(
+      zomp::common::languageOfLocale([](const char* name) { return std::getenv(name); }));
   // From here a signal ends the program at its next question, as closing the window does, so
   // that the replay's folder goes and a recording is kept.
   zomp::catchStopSignals();

@@ -2,7 +2,9 @@
 //   zomp                 play; the last game and the best one are kept as recordings
 //   zomp --record FILE   play, and record the whole session in FILE
 //   zomp --replay FILE   watch a recording (Space pause, + and - speed, Esc stop)
+//   zomp --lang ru|en    with any of these: play in Russian or English, and remember it
 //   zomp --version       print the game's version and start nothing
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -16,20 +18,46 @@
 #include "frame/standard_output.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
+#include "host/common/language_choice.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/player.h"
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/window_settings.h"
 #include "program/game_folder_claim.h"
 #include "program/startup.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: zomp [--record FILE | --replay FILE]\n"
-               "       zomp --version\n";
+  std::cerr << "usage: zomp [--lang ru|en] [--record FILE | --replay FILE]\n"
+               "       zomp --version\n"
+               "--lang: the language of the game (ru Russian, en English), kept in window.conf\n"
+               "for the next start; without it, the one kept there, else the locale's\n"
+               "(LC_ALL, LC_MESSAGES, LANG): Russian for ru, uk, be and kk, and where none is\n"
+               "set or it is C or POSIX; English for every other. A replay speaks the language\n"
+               "of the pictures it was recorded with.\n";
   return 2;
+}
+
+// The game's language: the one named, which the window's settings then keep; else the one
+// they keep; else the locale's. A damaged settings file is left for the window to report.
+zomp::Language chooseLanguage(const std::optional<zomp::Language>& named) {
+  using namespace zomp::sdl;
+  const std::filesystem::path file = settingsFile();
+  LoadedSettings loaded = loadSettings(file);
+  if (named) {
+    if (loaded.problem.empty() && loaded.settings.language != named && !file.empty()) {
+      loaded.settings.language = named;
+      if (const std::string problem = saveSettings(file, loaded.settings); !problem.empty()) {
+        std::cerr << "zomp: the language is not kept: " << problem << '\n';
+      }
+    }
+    return *named;
+  }
+  if (loaded.problem.empty() && loaded.settings.language) return *loaded.settings.language;
+  return zomp::common::languageOfLocale([](const char* name) { return std::getenv(name); });
 }
 
 // The window's side of a replay: the title and the recorded pointer.
@@ -97,10 +125,14 @@ int main(int argc, char** argv) {
     return zomp::printOnly("zomp", "zomp " + std::string(zomp::gameVersion) + '\n');
   }
   std::optional<std::string> recordFile, replayFile;
+  std::optional<zomp::Language> language;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--record" || arg == "--replay") && i + 1 < argc && !replayFile && !recordFile) {
       (arg == "--record" ? recordFile : replayFile) = argv[++i];
+    } else if (arg == "--lang" && i + 1 < argc && !language &&
+               zomp::common::languageNamed(argv[i + 1])) {
+      language = zomp::common::languageNamed(argv[++i]);
     } else {
       return usage();
     }
@@ -112,6 +144,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  zomp::gameLanguage = chooseLanguage(language);
   zomp::catchStopSignals();
   zomp::sdl::SdlHost machine;
   try {

@@ -12,6 +12,7 @@
 #include "frame/kept_file.h"
 #include "frame/platform.h"
 #include "frame/whole_file.h"
+#include "host/common/language_choice.h"
 
 namespace zomp::sdl {
 namespace {
@@ -58,6 +59,8 @@ LoadedSettings parse(std::string_view text) {
       read.scaling = value == "crisp" ? ScaleMode::crisp : ScaleMode::smooth;
     } else if (good && key == "window" && parseSize(value)) {
       read.windowSize = parseSize(value);
+    } else if (good && key == "language" && common::languageNamed(value)) {
+      read.language = common::languageNamed(value);
     } else {
       loaded.problem = "line " + std::to_string(number) + " is not understood";
       return loaded;
@@ -110,6 +113,7 @@ std::string saveSettings(const std::filesystem::path& file, const WindowSettings
   if (settings.windowSize && largeEnoughToKeep(*settings.windowSize)) {
     text << "window=" << settings.windowSize->width << 'x' << settings.windowSize->height << '\n';
   }
+  if (settings.language) text << "language=" << common::nameOfLanguage(*settings.language) << '\n';
   return writeKeptFile(nameOf(file), text.str());
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// What the window remembers between runs: full screen or not, the scaling mode and the size
-// of the window, in a small text file in the player's configuration folder.
+// What the window remembers between runs: full screen or not, the scaling mode, the size of
+// the window and a language given with --lang, in a small text file in the player's
+// configuration folder.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/language.h"
 #include "host/common/output_rect.h"
 
 namespace zomp::sdl {
@@ -15,7 +17,8 @@ using common::Size;
 struct WindowSettings {
   bool fullscreen = false;
   ScaleMode scaling = ScaleMode::crisp;
-  std::optional<Size> windowSize;  // none: as large as a whole multiple fits the desktop
+  std::optional<Size> windowSize;    // none: as large as a whole multiple fits the desktop
+  std::optional<Language> language;  // none: the locale's
 };
 
 // The smallest window size that is kept: the screen's own 640 x 480. A smaller window still
