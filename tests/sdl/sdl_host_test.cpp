@@ -18,6 +18,7 @@
 #include "host/common/output_rect.h"
 #include "support/file_bytes.h"
 #include "support/game_process.h"
+#include "support/screen_places.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
 
@@ -119,6 +120,43 @@ TEST_F(HostEvents, KeysAndTypedTextReachTheGameAsThePcGivesThem) {
     send(c.events);
     EXPECT_EQ(keys(), c.expected) << c.what;
   }
+}
+
+// The keys that stand for the pointer go by their place: on a Russian layout too, the key of A
+// turns the left wheel, and types its letter only where the game reads keys.
+TEST_F(HostEvents, APointersKeyIsAPressWhereItsClickWouldBeWhateverTheLayoutTypes) {
+  SDL_Event up = keyDown(SDL_SCANCODE_A);
+  up.type = SDL_KEYUP;
+  machine.screenShown(ShownScreen::board);
+  EXPECT_EQ(machine.readMouse().buttons, 0);
+  send({keyDown(SDL_SCANCODE_A), text("ф"), up});
+  EXPECT_EQ(keys(), Codes{}) << "the key reaches the game as well";
+  const MouseState press = machine.readMouse();
+  const MouseState read = machine.readMouse();
+  EXPECT_EQ(press.buttons, 1);
+  EXPECT_EQ(read.buttons, 1);
+  EXPECT_EQ(read.x, testing::wheel(0).x);
+  EXPECT_EQ(read.y, testing::wheel(0).y);
+  EXPECT_EQ(machine.readMouse().buttons, 0);
+
+  machine.screenShown(ShownScreen::nameEntry);
+  send({keyDown(SDL_SCANCODE_A), text("ф"), up});
+  EXPECT_EQ(keys(), Codes{0xE4});
+  EXPECT_EQ(machine.readMouse().buttons, 0);
+  // On the menu the arrows move the arrow, and Enter presses the item under it.
+  machine.screenShown(ShownScreen::menu);
+  EXPECT_EQ(machine.readMouse().buttons, 0);
+  send({keyDown(SDL_SCANCODE_LEFT), keyDown(SDL_SCANCODE_RETURN)});
+  const MouseState item = machine.readMouse();
+  EXPECT_EQ(item.buttons, 1);
+  EXPECT_EQ(item.x, testing::menuItem(4).x);
+  EXPECT_EQ(item.y, testing::menuItem(4).y);
+  EXPECT_EQ(keys(), Codes{});
+  // A replay's keys are its own: Space pauses it on the title.
+  machine.screenShown(ShownScreen::title);
+  machine.keysStayKeys();
+  send({keyDown(SDL_SCANCODE_SPACE), text(" ")});
+  EXPECT_EQ(keys(), Codes{32});
 }
 
 TEST_F(HostEvents, AQuickClickIsSeenHeldByTheButtonQueryAndThePositionRead) {

@@ -41,6 +41,7 @@ TEST(WindowOutput, AClosedStandardOutputEndsWithTwoAndLeavesNothingBehind) {
       {"a recorded session", {"--record", "new.zrp"}, "new.zrp"},
       {"a replay", {"--replay", "good.zrp"}, nullptr},
       {"the version", {"--version"}, nullptr},
+      {"the help", {"--help"}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -55,6 +56,18 @@ TEST(WindowOutput, AClosedStandardOutputEndsWithTwoAndLeavesNothingBehind) {
       EXPECT_EQ(fileBytes(c.recording).substr(0, 2), "\x1f\x8b");
     }
   }
+}
+
+TEST(WindowOutput, HelpNamesTheKeysThatPlayWithoutAMouseAndStartsNothing) {
+  TempDir folder;
+  GameProcess game(folder.path(), noDisplay, ZOMP_PROGRAM, {"--help"});
+  EXPECT_EQ(game.waitForExit(std::chrono::seconds(10)), std::optional<int>(0));
+  for (const char* line :
+       {"Enter or Space starts", "A S D turn", "Q W E clockwise", "Z and C release",
+        "1 to 4 choose, or the arrows and Enter", "any key goes back", "--replay FILE"}) {
+    EXPECT_NE(game.standardOutput().find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(game.standardError(), "");
 }
 
 // Told before the window opens, so that nobody plays a session whose recording is lost.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/board_geometry.h"
+#include "host/common/pointer_keys.h"
 #include "input/hit_rect.h"
 #include "screens/menu_geometry.h"
 #include "screens/title_geometry.h"
@@ -22,11 +23,11 @@ constexpr ScreenPlace menuItem(int item) {
 constexpr ScreenPlace wheel(int column) {
   return wheelCentre(column);
 }
-// The stores: the right one's area reaches into the board's, where one press both takes the
-// store and turns wheel 2, so its place is the middle of its part beside the board.
-inline constexpr ScreenPlace leftStore = centreOf(leftStoreArea);
-inline constexpr ScreenPlace rightStore =
-    centreOf({boardArea.right, rightStoreArea.top, rightStoreArea.right, rightStoreArea.bottom});
+// The stores, where their keys press: the right one's area reaches into the board's, where one
+// press both takes the store and turns wheel 2, so its place is the middle of its part beside
+// the board.
+inline constexpr ScreenPlace leftStore = common::leftStorePlace;
+inline constexpr ScreenPlace rightStore = common::rightStorePlace;
 inline constexpr ScreenPlace boardMenuButton = centreOf(menuButtonArea);
 
 constexpr bool strictlyInside(ScreenPlace place, const HitRect& rect) {

@@ -83,6 +83,47 @@ KeyDown translateKeyDown(SDL_Scancode scancode, std::uint16_t modifiers) {
   return {};
 }
 
+common::KeyPlace keyPlaceOf(SDL_Scancode scancode, std::uint16_t modifiers) {
+  using common::KeyPlace;
+  if (modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_MODE)) return KeyPlace::none;
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {
+    return KeyPlace(int(KeyPlace::digit1) + (scancode - SDL_SCANCODE_1));
+  }
+  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
+    return KeyPlace(int(KeyPlace::digit1) + (scancode - SDL_SCANCODE_KP_1));
+  }
+  switch (scancode) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyPlace::enter;
+    case SDL_SCANCODE_SPACE: return KeyPlace::space;
+    case SDL_SCANCODE_ESCAPE: return KeyPlace::escape;
+    case SDL_SCANCODE_LEFT: return KeyPlace::arrowLeft;
+    case SDL_SCANCODE_RIGHT: return KeyPlace::arrowRight;
+    case SDL_SCANCODE_UP: return KeyPlace::arrowUp;
+    case SDL_SCANCODE_DOWN: return KeyPlace::arrowDown;
+    case SDL_SCANCODE_A: return KeyPlace::a;
+    case SDL_SCANCODE_S: return KeyPlace::s;
+    case SDL_SCANCODE_D: return KeyPlace::d;
+    case SDL_SCANCODE_Q: return KeyPlace::q;
+    case SDL_SCANCODE_W: return KeyPlace::w;
+    case SDL_SCANCODE_E: return KeyPlace::e;
+    case SDL_SCANCODE_Z: return KeyPlace::z;
+    case SDL_SCANCODE_C: return KeyPlace::c;
+    // The window's own keys and the modifiers.
+    case SDL_SCANCODE_F10:
+    case SDL_SCANCODE_F11:
+    case SDL_SCANCODE_CAPSLOCK:
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+    case SDL_SCANCODE_SCROLLLOCK:
+    case SDL_SCANCODE_MODE:
+    case SDL_SCANCODE_APPLICATION:
+    case SDL_SCANCODE_UNKNOWN: return KeyPlace::none;
+    default: break;
+  }
+  if (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) return KeyPlace::none;
+  return KeyPlace::other;
+}
+
 std::string keysFromText(std::string_view utf8) {
   std::string keys;
   for (const char c : toCp866(utf8)) {

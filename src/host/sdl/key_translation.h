@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/common/pointer_keys.h"
+
 namespace zomp::sdl {
 
 struct KeyDown {
@@ -22,6 +24,10 @@ struct KeyDown {
 };
 
 KeyDown translateKeyDown(SDL_Scancode scancode, std::uint16_t modifiers);
+
+// The key's place, for the keys that stand for the pointer; none with Ctrl, Alt or the system
+// key held, and for modifiers.
+common::KeyPlace keyPlaceOf(SDL_Scancode scancode, std::uint16_t modifiers);
 
 // Typed text (UTF-8) as keys, one byte each: code page 866 characters; characters the code
 // page lacks and control characters are dropped.

@@ -4,6 +4,7 @@
 //   zomp --replay FILE   watch a recording (Space pause, + and - speed, Esc stop)
 //   zomp --lang ru|en    with any of these: play in Russian or English, and remember it
 //   zomp --version       print the game's version and start nothing
+//   zomp --help          print these ways and the game's keys, and start nothing
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -33,6 +34,7 @@ namespace {
 int usage() {
   std::cerr << "usage: zomp [--lang ru|en] [--record FILE | --replay FILE]\n"
                "       zomp --version\n"
+               "       zomp --help\n"
                "--lang: the language of the game (ru Russian, en English), kept in window.conf\n"
                "for the next start; without it, the one kept there, else the locale's\n"
                "(LC_ALL, LC_MESSAGES, LANG): Russian for ru, uk, be and kk, and where none is\n"
@@ -60,6 +62,23 @@ zomp::Language chooseLanguage(const std::optional<zomp::Language>& named) {
   return zomp::common::languageOfLocale([](const char* name) { return std::getenv(name); });
 }
 
+// The keys by their place on the keyboard, whatever its layout (host/common/pointer_keys.h).
+constexpr const char* helpText =
+    "usage: zomp [--lang ru|en] [--record FILE | --replay FILE]\n"
+    "  --record FILE  record the whole session in FILE\n"
+    "  --replay FILE  watch a recording (Space pause, + and - speed, Esc stop)\n"
+    "  --lang ru|en   play in Russian or English, kept in window.conf for the next start\n"
+    "  --version      print the version\n"
+    "\n"
+    "The game plays with the mouse, or with keys alone:\n"
+    "  title       Enter or Space starts\n"
+    "  board       A S D turn the left, middle, right wheel anticlockwise, Q W E clockwise;\n"
+    "              Z and C release the left and the right store; Space -25, Esc the menu\n"
+    "  menu        1 to 4 choose, or the arrows and Enter\n"
+    "  help        any key goes back\n"
+    "  lose, top ten  any key goes on; a name is typed and ended with Enter\n"
+    "  anywhere    F10 crisp or smooth, F11 or Alt+Enter full screen\n";
+
 // The window's side of a replay: the title and the recorded pointer.
 class WindowView : public zomp::replay::ReplayView {
  public:
@@ -78,6 +97,7 @@ int replay(zomp::sdl::SdlHost& machine, const std::string& file) {
   if (!startReplay(file, "zomp", recording, folder)) return 2;
   WindowView view(machine);
   machine.setTitleNote("replay");
+  machine.keysStayKeys();
   Player player(std::move(*recording), machine, Player::Pace::real, &view);
   zomp::attachHost(player);
   const int code = zomp::runProgram();
@@ -124,6 +144,7 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     return zomp::printOnly("zomp", "zomp " + std::string(zomp::gameVersion) + '\n');
   }
+  if (argc == 2 && std::string_view(argv[1]) == "--help") return zomp::printOnly("zomp", helpText);
   std::optional<std::string> recordFile, replayFile;
   std::optional<zomp::Language> language;
   for (int i = 1; i < argc; ++i) {

@@ -245,6 +245,7 @@ void SdlHost::setTitleNote(const std::string& note) {
 
 ScreenPoint SdlHost::mouseOnScreen() const {
   if (pointer_) return *pointer_;
+  if (const auto placed = keyClicks_.arrow()) return *placed;  // where a key pressed
   if (!window_) return {};
   return screenPointAt(mouseX_, mouseY_, windowPoints_, scaler_.window(), settings_.scaling);
 }
@@ -257,6 +258,7 @@ bool SdlHost::pointerOnPicture() const {
 std::optional<ScreenPoint> SdlHost::arrowNow() const {
   if (!cursorVisible_ || !window_) return std::nullopt;
   if (pointer_) return *pointer_;  // a replay's recorded pointer, wherever the desktop's is
+  if (const auto placed = keyClicks_.arrow()) return *placed;  // and where a key put it
   // Over the black bars and outside the window the desktop's own pointer shows: the game's
   // arrow, held at the picture's edge, would be a second one.
   if (!pointerOnPicture()) return std::nullopt;
@@ -340,7 +342,8 @@ bool SdlHost::question() {
   // A fresh press is acted on by the game at once, after the position read that follows the
   // button query: the read must not sleep through the rest of the hundredth first, or the
   // turn it starts runs a hundredth late.
-  if (!news && !drawn && !newHundredth && !buttons_.pressOwed() && video_) {
+  if (!news && !drawn && !newHundredth && !buttons_.pressOwed() && !keyClicks_.pressDue() &&
+      video_) {
     // Nothing the game can be told changes before the clock's next hundredth, unless the
     // display sends news.
     Clock::time_point until = clock_.nextHundredth(Clock::now());
@@ -357,7 +360,10 @@ void SdlHost::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: buttons_.releaseAll(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          keyClicks_.allKeysUp();
+          buttons_.releaseAll();
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           clock_.hold(Clock::now());
           minimised_ = playerAway_ = true;
@@ -385,6 +391,8 @@ void SdlHost::handle(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEMOTION:
+      // The arrow is the mouse's again once the mouse moves (not when SDL only says where it is).
+      if (event.motion.x != mouseX_ || event.motion.y != mouseY_) keyClicks_.pointerMoved();
       mouseX_ = event.motion.x;
       mouseY_ = event.motion.y;
       updateSystemCursor();
@@ -408,12 +416,17 @@ void SdlHost::handle(const SDL_Event& event) {
         if (!event.key.repeat) toggleFullscreen();
       } else if (down.kind == KeyDown::Kind::toggleScaling) {
         if (!event.key.repeat) toggleScaling();
+      } else if (keysClick_ &&
+                 keyClicks_.keyDown(keyPlaceOf(event.key.keysym.scancode, event.key.keysym.mod),
+                                    event.key.repeat != 0, mouseOnScreen())) {
+        swallowText_ = true;  // a key that stands for the pointer types nothing
       } else if (down.kind == KeyDown::Kind::key) {
         keys_.push(down.codes);
         swallowText_ = down.altLetter;
       }
       break;
     }
+    case SDL_KEYUP: keyClicks_.keyUp(keyPlaceOf(event.key.keysym.scancode, 0)); break;
     case SDL_TEXTINPUT:
       if (std::exchange(swallowText_, false)) break;
       for (const char c : keysFromText(event.text.text)) {
@@ -548,8 +561,11 @@ void SdlHost::resetMouse() {
 
 MouseState SdlHost::readMouse() {
   question();
+  keyClicks_.beforeQuery();
   const ScreenPoint at = mouseOnScreen();
-  return {buttons_.query(), at.x, at.y};
+  const int buttons = buttons_.query();
+  keyClicks_.queried(buttons);
+  return {buttons, at.x, at.y};
 }
 
 int SdlHost::hundredthsSinceMidnight() {

@@ -17,6 +17,7 @@
 
 #include "frame/host.h"
 #include "host/common/key_buffer.h"
+#include "host/common/key_clicks.h"
 #include "host/common/output_rect.h"
 #include "host/common/press_latch.h"
 #include "host/sdl/display_link.h"
@@ -51,6 +52,8 @@ class SdlHost : public Host {
   void clearConsole() override {}  // the terminal keeps what the player had on it
   void writeConsoleLine(std::string_view text) override;
   void readConsoleLine() override;
+  void screenShown(ShownScreen shown) override { keyClicks_.screenShown(shown); }
+  void nameStored(int, std::string_view) override { keyClicks_.screenGone(); }
 
   // The window (for tests).
   SDL_Window* window() const { return window_.get(); }
@@ -59,6 +62,8 @@ class SdlHost : public Host {
   // of the desktop's.
   void setTitleNote(const std::string& note);
   void showPointerAt(int x, int y) { pointer_ = ScreenPoint{x, y}; }
+  // Keys stay keys, none stands for the pointer: a replay's own keys.
+  void keysStayKeys() { keysClick_ = false; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -116,6 +121,8 @@ class SdlHost : public Host {
   Clock::duration refreshPeriod_ = std::chrono::microseconds(16667);
 
   PressLatch buttons_;
+  common::KeyClicks keyClicks_{buttons_};  // the keys that stand for the pointer
+  bool keysClick_ = true;
   double mouseX_ = 0, mouseY_ = 0;  // window coordinates
   bool pointerInWindow_ = false;    // the desktop's pointer is over the window
   KeyBuffer keys_;
