@@ -2,10 +2,10 @@
 # bottom: the platform layer (frame), the subsystems (input, pictures, screens, game), the
 # program that ties them (program); then the hosts: what several hosts share (host/common),
 # the recorder and the player that wrap any host (host/replay), and the hosts themselves
-# (host/script, host/sdl, host/web), which never include each other.
+# (host/script, host/sdl, host/web, host/scores), which never include each other.
 #   cmake -DSOURCE_DIR=<the repository's src> -P include_layers.cmake
 set(layers frame input pictures screens game program host/common host/replay)
-set(concrete_hosts host/script host/sdl host/web)
+set(concrete_hosts host/script host/sdl host/web host/scores)
 
 function(layer_of path result)
   foreach(host IN LISTS concrete_hosts)

@@ -34,6 +34,8 @@ class Player : public WrappingHost {
   Player(Recording recording, Host& inner, Pace pace, ReplayView* view = nullptr);
 
   bool handedOver() const { return handedOver_; }
+  // The questions the program has asked so far, counted from 1 at its start.
+  std::uint64_t questionsAsked() const { return questions_; }
   // After the program has ended on its own: throws ReplayMismatch unless the recording ended
   // there too and its footer holds.
   void programEnded();

@@ -1,0 +1,36 @@
+#pragma once
+// zomp-scores's command line:
+//   zomp-scores [--listen HOST:PORT] [--database FILE] [--site FOLDER]
+//               [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N] [--budget MS]
+//   zomp-scores --worker --pictures LANGUAGE=FOLDER...   (a verifying worker, started by the
+//   server) zomp-scores --version
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/scores/limits.h"
+
+namespace zomp::scores {
+
+struct CommandLine {
+  bool version = false;
+  bool worker = false;
+  std::string host = "127.0.0.1";
+  int port = 8080;  // 0: any free port, said on the standard error
+  std::string database = "scores.db";
+  std::optional<std::filesystem::path> site;
+  // The sets of pictures by language; none named: "ru" in the program's own folder.
+  std::vector<std::pair<std::string, std::filesystem::path>> pictures;
+  int workers = 4;
+  int limit = 30;  // submissions a minute from one address
+  int budgetMs = static_cast<int>(defaultReplayBudget.count());  // a replay's, at most
+};
+
+// The arguments after the program's name; nothing when they are not understood.
+std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args);
+// Says how to call the program, on the standard error, and gives its exit code.
+int usage();
+
+}  // namespace zomp::scores

@@ -1,0 +1,109 @@
+// zomp-scores: the game's score server. It replays every game it is sent, with the pictures
+// it has, and enters in its table only what the replay shows: the score, the level, the name
+// and the language. See docs/scores.md.
+#include <pthread.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "frame/closed_pipe_signal.h"
+#include "frame/platform.h"
+#include "frame/standard_output.h"
+#include "frame/version.h"
+#include "host/scores/api.h"
+#include "host/scores/command_line.h"
+#include "host/scores/picture_sets.h"
+#include "host/scores/sqlite_store.h"
+#include "host/scores/worker.h"
+#include "host/scores/worker_pool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zomp::scores;
+
+fs::path ownProgram() {
+  return fs::read_symlink("/proc/self/exe");
+}
+
+// The worker's command: this program, with the same pictures.
+std::vector<std::string> workerCommand(const std::vector<PictureSet>& sets) {
+  std::vector<std::string> command = {ownProgram().string(), "--worker"};
+  for (const PictureSet& set : sets) {
+    command.push_back("--pictures");
+    command.push_back(set.language + "=" + set.folder.string());
+  }
+  return command;
+}
+
+int serve(const CommandLine& line, const std::vector<PictureSet>& sets) {
+  // SIGINT and SIGTERM stop the server from a thread of their own; every other thread, and
+  // the workers, are started with them blocked until then.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  std::unique_ptr<SqliteStore> store;
+  std::optional<Site> site;
+  try {
+    store = std::make_unique<SqliteStore>(line.database);
+    if (line.site) site.emplace(*line.site);
+  } catch (const std::exception& error) {
+    std::cerr << "zomp-scores: " << error.what() << '\n';
+    return 2;
+  }
+  WorkerPool workers(workerCommand(sets), line.workers, std::chrono::milliseconds(line.budgetMs));
+  SubmissionLimit limit(line.limit);
+  Services services{workers, *store, limit, site ? &*site : nullptr};
+  httplib::Server server;
+  serveApi(server, services);
+
+  int port = line.port;
+  const bool bound = port == 0 ? (port = server.bind_to_any_port(line.host)) > 0
+                               : server.bind_to_port(line.host, port);
+  if (!bound) {
+    std::cerr << "zomp-scores: cannot listen on " << line.host << ':' << line.port << '\n';
+    return 2;
+  }
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stops, &signal);
+    server.stop();
+  });
+  std::cerr << "zomp-scores: listening on " << line.host << ':' << port << " with " << line.workers
+            << " workers, the table in " << line.database << std::endl;
+  server.listen_after_bind();
+  // Stopped by a signal; the thread that waits for one is done, or is woken to be.
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
+  std::cerr << "zomp-scores: stopped\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zomp::ignoreClosedPipeSignal();
+  std::optional<CommandLine> line = readCommandLine(zomp::platform::programArguments(argc, argv));
+  if (!line) return usage();
+  if (line->version) {
+    return zomp::printOnly("zomp-scores", "zomp-scores " + std::string(zomp::gameVersion) + '\n');
+  }
+  if (line->pictures.empty()) line->pictures.emplace_back("ru", ownProgram().parent_path());
+  std::vector<PictureSet> sets;
+  try {
+    sets = readPictureSets(line->pictures);
+  } catch (const std::exception& error) {
+    std::cerr << "zomp-scores: " << error.what() << '\n';
+    return 2;
+  }
+  if (line->worker) return runWorker(sets);
+  return serve(*line, sets);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Games recorded as players make them, for the score server's tests: a session of the
+// scripted machine's --record, and the games the window keeps (last-game.zrp).
+#include <string>
+#include <vector>
+
+namespace zomp::testing {
+
+// A script that starts a game, turns the wheels `turns` times, loses and types `name`
+// (code page 866 codes) for the table. It ends with the board of the next game.
+std::string namedGameScript(int turns, const std::vector<int>& name, double startWait = 0.5);
+
+// `zomp-script --record` of the script, in a fresh folder with an empty table: the file's
+// bytes, compressed.
+std::string recordedSession(const std::string& script, const std::string& clock = "12:00:00");
+
+// The games the window's recorder would keep of the script, each as its file's bytes.
+std::vector<std::string> keptGames(const std::string& script);
+
+// A recording's text, and the text made a recording again (plain: the server takes both).
+std::string textOf(const std::string& recording);
+
+}  // namespace zomp::testing

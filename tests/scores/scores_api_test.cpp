@@ -1,0 +1,163 @@
+// The score server's answers to genuine games: entered once each at their place, with the
+// score, level and name that the replay gave, and the table read back in order.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "host/replay/recording.h"
+#include "scores/recorded_games.h"
+#include "scores/scores_server.h"
+
+namespace zomp::testing {
+namespace {
+
+using nlohmann::json;
+
+json bodyOf(const httplib::Result& result) {
+  return json::parse(result->body);
+}
+
+// The score and level the game ended with, as the recorder kept them in its footer.
+replay::Footer endOf(const std::string& keptGame) {
+  return replay::fromBytes(keptGame).footer;
+}
+
+TEST(ScoresApi, AGenuineSessionEntersItsNamedGameOnceAtItsPlace) {
+  const std::string script = namedGameScript(40, {65, 66});
+  const std::string session = recordedSession(script);
+  const std::vector<std::string> kept = keptGames(script);
+  ASSERT_FALSE(kept.empty());
+  const replay::Footer end = endOf(kept.front());
+  ASSERT_GT(end.score, 0);
+
+  const ScoresServer server;
+  const httplib::Result first = server.send(session);
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->status, 201) << first->body;
+  const json entries = bodyOf(first).at("entries");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].at("place"), 1);
+  EXPECT_EQ(entries[0].at("name"), "AB");
+  EXPECT_EQ(entries[0].at("score"), end.score);
+  EXPECT_EQ(entries[0].at("level"), end.level);
+
+  // Sent again, or as the window keeps the same game, it is the entry already there.
+  for (const std::string& again : {session, kept.front()}) {
+    const httplib::Result known = server.send(again);
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->status, 200) << known->body;
+    EXPECT_EQ(bodyOf(known).at("entries"), entries);
+  }
+  const json top = bodyOf(server.client().Get("/api/top"));
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].at("lang"), "ru");
+  EXPECT_EQ(top[0].at("id"), entries[0].at("id"));
+
+  // The recording comes back byte for byte as it was sent.
+  const httplib::Result file = server.client().Get("/api/games/" + entries[0].at("id").dump());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->status, 200);
+  EXPECT_EQ(file->body, session);
+  EXPECT_EQ(server.client().Get("/api/games/999")->status, 404);
+}
+
+TEST(ScoresApi, TheTopIsBestFirstWithTiesInTheOrderTheyArrived) {
+  // Fewer turns score less; the same play begun a little later is another game that scores
+  // the same.
+  const std::string low = namedGameScript(6, {76}), high = namedGameScript(40, {72}),
+                    tie = namedGameScript(40, {84}, 0.7);
+  const int lowScore = endOf(keptGames(low).front()).score;
+  const int highScore = endOf(keptGames(high).front()).score;
+  ASSERT_LT(lowScore, highScore);
+  ASSERT_EQ(endOf(keptGames(tie).front()).score, highScore);
+
+  const ScoresServer server;
+  std::vector<int> places;
+  for (const std::string& script : {low, high, tie}) {
+    const httplib::Result sent = server.send(recordedSession(script));
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->status, 201) << sent->body;
+    places.push_back(bodyOf(sent).at("entries")[0].at("place"));
+  }
+  EXPECT_EQ(places, (std::vector<int>{1, 1, 2}));
+
+  const json top = bodyOf(server.client().Get("/api/top?n=100"));
+  ASSERT_EQ(top.size(), 3u);
+  const char* names[] = {"H", "T", "L"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(top[i].at("place"), i + 1);
+    EXPECT_EQ(top[i].at("name"), names[i]);
+  }
+  EXPECT_EQ(bodyOf(server.client().Get("/api/top?n=2")).size(), 2u);
+  EXPECT_EQ(bodyOf(server.client().Get("/api/top?n=1"))[0].at("name"), "H");
+
+  for (const char* n : {"0", "101", "-1", "abc", "", "1e2", "99999999999999999999"}) {
+    const httplib::Result refused = server.client().Get(std::string("/api/top?n=") + n);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400) << n;
+    EXPECT_TRUE(bodyOf(refused).contains("error")) << n;
+  }
+}
+
+TEST(ScoresApi, ANameTypedInCodePage866ComesAsUtf8) {
+  // "Пр7я".
+  const ScoresServer server;
+  const httplib::Result sent =
+      server.send(recordedSession(namedGameScript(10, {0x8F, 0xE0, 0x37, 0xEF})));
+  ASSERT_TRUE(sent);
+  ASSERT_EQ(sent->status, 201) << sent->body;
+  EXPECT_EQ(bodyOf(sent).at("entries")[0].at("name"), "Пр7я");
+  EXPECT_EQ(bodyOf(server.client().Get("/api/top"))[0].at("name"), "Пр7я");
+}
+
+TEST(ScoresApi, ABodyPastAMebibyteIsRefusedAsTooLarge) {
+  const ScoresServer server;
+  const std::string large((1u << 20) + 1, 'x');
+  const httplib::Result declared = server.send(large);
+  ASSERT_TRUE(declared);
+  EXPECT_EQ(declared->status, 413);
+  // Sent in chunks, with no length said first.
+  std::size_t sent = 0;
+  const httplib::Result chunked = server.client().Post(
+      "/api/games",
+      [&](std::size_t, httplib::DataSink& sink) {
+        if (sent >= large.size()) {
+          sink.done();
+          return true;
+        }
+        const std::size_t piece = std::min<std::size_t>(65536, large.size() - sent);
+        sink.write(large.data() + sent, piece);
+        sent += piece;
+        return true;
+      },
+      "application/octet-stream");
+  ASSERT_TRUE(chunked);
+  EXPECT_EQ(chunked->status, 413);
+}
+
+TEST(ScoresApi, AnAddressThatSendsTooFastIsToldToWait) {
+  const ScoresServer server({"--limit", "2"});
+  EXPECT_EQ(server.send("no recording")->status, 422);
+  EXPECT_EQ(server.send("no recording")->status, 422);
+  const httplib::Result held = server.send("no recording");
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->status, 429);
+  // Reading the table is no submission.
+  EXPECT_EQ(server.client().Get("/api/top")->status, 200);
+}
+
+TEST(ScoresApi, AnEntryAnswered201IsOnTheDiskWhenTheServerIsKilled) {
+  const std::string session = recordedSession(namedGameScript(10, {65}));
+  ScoresServer first;
+  const std::string database = (first.folder() / "scores.db").string();
+  ASSERT_EQ(first.send(session)->status, 201);
+  first.killHard();
+  const ScoresServer second({"--database", database});
+  const json top = bodyOf(second.client().Get("/api/top"));
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].at("name"), "A");
+  EXPECT_EQ(second.send(session)->status, 200);
+}
+
+}  // namespace
+}  // namespace zomp::testing
