@@ -2,6 +2,8 @@
 // score, level and name that the replay gave, and the table read back in order.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
 
 #include "host/replay/recording.h"
@@ -157,6 +159,23 @@ TEST(ScoresApi, AnEntryAnswered201IsOnTheDiskWhenTheServerIsKilled) {
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0].at("name"), "A");
   EXPECT_EQ(second.send(session)->status, 200);
+}
+
+TEST(ScoresApi, ADatabaseThatCannotBeWrittenIsToldAs503AndNothingIsKept) {
+  const std::string session = recordedSession(namedGameScript(10, {65}));
+  const ScoresServer server;
+  // Another program holds the table's write lock longer than the server waits for it.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((server.folder() / "scores.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const httplib::Result held = server.send(session);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->status, 503) << held->body;
+  EXPECT_TRUE(bodyOf(held).contains("error"));
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(bodyOf(server.client().Get("/api/top")).size(), 0u);
+  EXPECT_EQ(server.send(session)->status, 201);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -56,6 +58,11 @@ ScoresServer::~ScoresServer() {
   kill(pid_, SIGTERM);
   int status = 0;
   waitpid(pid_, &status, 0);
+  // Stopped by SIGTERM, it ends as it should: with code 0, and nothing for a sanitizer to say.
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::ifstream in(folder_.path() / "server.log");
+    ADD_FAILURE() << "zomp-scores ended badly:\n" << in.rdbuf();
+  }
 }
 
 void ScoresServer::killHard() {

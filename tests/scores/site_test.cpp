@@ -1,38 +1,27 @@
 // The page's files from the score server's origin: the files found under --site at start and
 // nothing else, however a request spells its way out of the folder.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "scores/raw_http.h"
 #include "scores/scores_server.h"
 
 namespace zomp::testing {
 namespace {
 namespace fs = std::filesystem;
 
-// GET `target` exactly as written, past any client's own tidying of paths; the status line's
-// code and the whole answer.
+// GET `target` exactly as written, past any client's own tidying of paths; the status
+// line's code and the whole answer.
 std::pair<int, std::string> rawGet(int port, const std::string& target) {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<std::uint16_t>(port));
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return {-1, {}};
-  const std::string request =
-      "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-  if (write(s, request.data(), request.size()) < 0) return {-1, {}};
-  std::string answer;
-  char buffer[4096];
-  for (ssize_t got; (got = read(s, buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+  const int s = connectTo(port);
+  if (s < 0) return {-1, {}};
+  sendText(s, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  bool closed = false;
+  const std::string answer = readToClose(s, closed);
   close(s);
-  if (answer.size() < 12) return {-1, answer};
-  return {std::stoi(answer.substr(9, 3)), answer};
+  return {statusOf(answer), answer};
 }
 
 struct SiteFolder {

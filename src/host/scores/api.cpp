@@ -1,5 +1,6 @@
 #include "host/scores/api.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,9 @@ namespace zomp::scores {
 namespace {
 
 using nlohmann::json;
+
+// Threads for that many connections at once; more wait for one to be free.
+constexpr std::size_t connectionThreads = 64;
 
 void answerJson(httplib::Response& response, int status, const json& body) {
   response.status = status;
@@ -35,8 +39,14 @@ std::optional<long long> numberOf(const std::string& text) {
 void submit(Services& services, const httplib::Request& request, httplib::Response& response,
             const httplib::ContentReader& reader) {
   std::string body;
-  bool tooLarge = false;
+  bool tooLarge = false, tooSlow = false;
+  const std::chrono::seconds bodyTime(3 * services.timeout);
+  const auto deadline = std::chrono::steady_clock::now() + bodyTime;
   const bool whole = reader([&](const char* data, std::size_t size) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      tooSlow = true;
+      return false;
+    }
     if (body.size() + size > maxSentRecordingBytes) {
       tooLarge = true;
       return false;
@@ -51,6 +61,10 @@ void submit(Services& services, const httplib::Request& request, httplib::Respon
     return answerError(
         response, 413,
         "a recording is at most " + std::to_string(maxSentRecordingBytes) + " bytes as sent");
+  }
+  if (tooSlow) {
+    return answerError(response, 408,
+                       "a recording must arrive within " + std::to_string(bodyTime.count()) + " s");
   }
   if (!whole) return answerError(response, 400, "the recording did not arrive whole");
   const Verdict verdict = services.workers.verify(body);
@@ -129,11 +143,11 @@ void sendFile(const Site::File& file, httplib::Response& response) {
 }  // namespace
 
 void serveApi(httplib::Server& server, Services& services) {
-  // A slow client holds a thread at most this long; a body larger than a recording may be is
-  // refused before it is read.
-  server.set_read_timeout(10, 0);
-  server.set_write_timeout(10, 0);
-  server.set_keep_alive_timeout(5);
+  server.new_task_queue = [] { return new httplib::ThreadPool(connectionThreads); };
+  server.set_read_timeout(services.timeout, 0);
+  server.set_write_timeout(services.timeout, 0);
+  server.set_keep_alive_timeout(services.timeout);
+  // A body larger than a recording may be is refused before it is read.
   server.set_payload_max_length(maxSentRecordingBytes);
   server.set_pre_routing_handler([&](const httplib::Request& request, httplib::Response& response) {
     // The library would inflate a compressed body past any limit: a recording is compressed

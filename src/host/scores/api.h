@@ -15,6 +15,9 @@ struct Services {
   ScoreStore& store;
   SubmissionLimit& limit;
   const Site* site = nullptr;  // none without --site
+  // A slow client holds one of the server's threads: each read and write waits at most this
+  // many seconds, and a recording must have arrived whole within three times as long.
+  int timeout = 10;
 };
 
 // Sets up the server's routes, limits and timeouts; `services` must outlive the server.

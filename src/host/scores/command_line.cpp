@@ -58,6 +58,8 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
       good = readPictures(value, line);
     } else if (option == "--workers") {
       good = numberIn(value, 1, 64, line.workers);
+    } else if (option == "--timeout") {
+      good = numberIn(value, 1, 3600, line.timeout);
     } else if (option == "--budget") {
       good = numberIn(value, 10, 60000, line.budgetMs);
     } else if (option == "--limit") {
@@ -73,7 +75,7 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
 int usage() {
   std::cerr << "usage: zomp-scores [--listen HOST:PORT] [--database FILE] [--site FOLDER]\n"
                "                   [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N]\n"
-               "                   [--budget MS]\n"
+               "                   [--budget MS] [--timeout S]\n"
                "       zomp-scores --version\n"
                "  --listen    where to take connections (127.0.0.1:8080; port 0: any free one)\n"
                "  --database  the SQLite file of the table (scores.db)\n"
@@ -82,7 +84,9 @@ int usage() {
                "              own folder)\n"
                "  --workers   replaying processes kept ready (4)\n"
                "  --limit     games a minute one address may send (30)\n"
-               "  --budget    the milliseconds a replay may take (2000)\n";
+               "  --budget    the milliseconds a replay may take (2000)\n"
+               "  --timeout   the seconds a client's read or write may wait (10); a recording\n"
+               "              arrives within three times as long\n";
   return 2;
 }
 

@@ -2,6 +2,7 @@
 // zomp-scores's command line:
 //   zomp-scores [--listen HOST:PORT] [--database FILE] [--site FOLDER]
 //               [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N] [--budget MS]
+//               [--timeout S]
 //   zomp-scores --worker --pictures LANGUAGE=FOLDER...   (a verifying worker, started by the
 //   server) zomp-scores --version
 #include <filesystem>
@@ -24,7 +25,8 @@ struct CommandLine {
   // The sets of pictures by language; none named: "ru" in the program's own folder.
   std::vector<std::pair<std::string, std::filesystem::path>> pictures;
   int workers = 4;
-  int limit = 30;  // submissions a minute from one address
+  int limit = 30;    // submissions a minute from one address
+  int timeout = 10;  // seconds a read or write of a client may wait
   int budgetMs = static_cast<int>(defaultReplayBudget.count());  // a replay's, at most
 };
 
