@@ -36,10 +36,21 @@ set(zomp_entry_file "${ZOMP_ENTRIES_BUILT}/${zomp_place}/zomp.desktop")
 file(CONFIGURE OUTPUT "${zomp_entry_file}" CONTENT "${zomp_entry}" @ONLY)
 file(INSTALL DESTINATION "${zomp_prefix}/${ZOMP_DESKTOP_DIR}" TYPE FILE FILES "${zomp_entry_file}")
 
+# The score server's systemd unit names the installed program and pictures; nothing enables
+# it (docs/scores.md).
+if(ZOMP_SERVER_PROGRAMS)
+  set(ZOMP_PROGRAM_PATH "${zomp_prefix}/${ZOMP_PROGRAM_DIR}")
+  set(ZOMP_DATA_PATH "${zomp_prefix}/${ZOMP_DATA_DIR}")
+  file(READ "${ZOMP_SERVER_UNIT}" zomp_unit)
+  set(zomp_unit_file "${ZOMP_ENTRIES_BUILT}/${zomp_place}/zomp-scores.service")
+  file(CONFIGURE OUTPUT "${zomp_unit_file}" CONTENT "${zomp_unit}" @ONLY)
+  file(INSTALL DESTINATION "${zomp_prefix}/lib/systemd/system" TYPE FILE FILES "${zomp_unit_file}")
+endif()
+
 # A stripped program (`make package`) also loses the compiler's notes, as Debian's own
 # packages do.
 if(CMAKE_INSTALL_DO_STRIP)
-  foreach(program IN LISTS ZOMP_PROGRAMS)
+  foreach(program IN LISTS ZOMP_PROGRAMS ZOMP_SERVER_PROGRAMS)
     set(file "$ENV{DESTDIR}${zomp_prefix}/${ZOMP_PROGRAM_DIR}/${program}")
     execute_process(COMMAND "${ZOMP_OBJCOPY}" --remove-section=.comment --remove-section=.note
       "${file}" RESULT_VARIABLE failed)

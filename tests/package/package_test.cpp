@@ -136,6 +136,23 @@ TEST_F(DebianPackage, PassesLintianWithoutErrorsOrWarnings) {
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
+// The score server beside the programs, with a systemd unit that starts it on 127.0.0.1 as a
+// user of its own, with the installed pictures; no maintainer script enables it.
+TEST_F(DebianPackage, HoldsTheScoreServerWithAUnitThatNothingEnables) {
+  EXPECT_TRUE(fs::exists(root / "usr" / "libexec" / "zomp" / "zomp-scores"));
+  const std::string unit =
+      fileBytes(root / "usr" / "lib" / "systemd" / "system" / "zomp-scores.service");
+  for (const char* line : {"ExecStart=/usr/libexec/zomp/zomp-scores --listen 127.0.0.1:8080",
+                           "--pictures ru=/usr/share/zomp", "DynamicUser=yes",
+                           "StateDirectory=zomp-scores", "WantedBy=multi-user.target"}) {
+    EXPECT_NE(unit.find(line), std::string::npos) << line << " is not in the unit:\n" << unit;
+  }
+  const CommandResult scripts = runCommand("dpkg-deb -I " + quoted(package.string()));
+  for (const char* script : {"postinst", "preinst", "prerm", "postrm"}) {
+    EXPECT_EQ(scripts.output.find(script), std::string::npos) << scripts.output;
+  }
+}
+
 // A manual page for every command, naming the version and every option the command takes,
 // and no option it does not.
 TEST_F(DebianPackage, DocumentsEachCommandWithItsOptionsInAManualPage) {
