@@ -14,7 +14,8 @@ TEST(Version, EachProgramPrintsTheGamesVersionAndStartsNothing) {
   struct Case {
     std::string name, program;
   };
-  for (const Case& program : {Case{"zomp", ZOMP_PROGRAM}, Case{"zomp-script", ZOMP_SCRIPT}}) {
+  for (const Case& program : {Case{"zomp", ZOMP_PROGRAM}, Case{"zomp-script", ZOMP_SCRIPT},
+                              Case{"zomp-scores", ZOMP_SCORES}}) {
     SCOPED_TRACE(program.name);
     // An empty folder without a display: a program that went on to start the game would
     // miss its data files or its window.
