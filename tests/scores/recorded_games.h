@@ -1,6 +1,7 @@
 #pragma once
 // Games recorded as players make them, for the score server's tests: a session of the
 // scripted machine's --record, and the games the window keeps (last-game.zrp).
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,10 @@ namespace zomp::testing {
 // (code page 866 codes) for the table. It ends with the board of the next game.
 std::string namedGameScript(int turns, const std::vector<int>& name, double startWait = 0.5);
 
-// `zomp-script --record` of the script, in a fresh folder with an empty table: the file's
-// bytes, compressed.
-std::string recordedSession(const std::string& script, const std::string& clock = "12:00:00");
+// `zomp-script --record` of the script, in a fresh folder with an empty table and the built
+// game's pictures, or those of `pictures` when named: the file's bytes, compressed.
+std::string recordedSession(const std::string& script, const std::string& clock = "12:00:00",
+                            const std::filesystem::path& pictures = {});
 
 // The games the window's recorder would keep of the script, each as its file's bytes.
 std::vector<std::string> keptGames(const std::string& script);

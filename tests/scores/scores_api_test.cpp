@@ -4,11 +4,17 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "host/replay/recording.h"
 #include "scores/recorded_games.h"
 #include "scores/scores_server.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace zomp::testing {
 namespace {
@@ -99,6 +105,41 @@ TEST(ScoresApi, TheTopIsBestFirstWithTiesInTheOrderTheyArrived) {
     EXPECT_EQ(refused->status, 400) << n;
     EXPECT_TRUE(bodyOf(refused).contains("error")) << n;
   }
+}
+
+TEST(ScoresApi, ARecordingIsReplayedWithTheSetOfPicturesItWasMadeWith) {
+  // A second set, for another language: the built pictures with a help page of its own.
+  const TempDir sets;
+  const std::filesystem::path english = sets.path() / "en";
+  std::filesystem::create_directory(english);
+  for (const auto& file : std::filesystem::directory_iterator(gameDirectory())) {
+    if (file.path().extension() == ".dta" && file.path().filename() != "best.dta") {
+      std::filesystem::copy_file(file.path(), english / file.path().filename());
+    }
+  }
+  std::string help = fileBytes(english / "help.dta");
+  help[1000] = static_cast<char>(help[1000] ^ 1);
+  std::ofstream(english / "help.dta", std::ios::binary) << help;
+
+  const std::string script = namedGameScript(10, {69});
+  const std::string inEnglish = recordedSession(script, "12:00:00", english);
+  const ScoresServer both(
+      {"--pictures", "ru=" + gameDirectory().string(), "--pictures", "en=" + english.string()});
+  const httplib::Result en = both.send(inEnglish);
+  const httplib::Result ru = both.send(recordedSession(script, "13:00:00"));
+  ASSERT_EQ(en->status, 201);
+  ASSERT_EQ(ru->status, 201);
+  std::map<json, json> languages;
+  for (const json& entry : bodyOf(both.client().Get("/api/top"))) {
+    languages[entry.at("id")] = entry.at("lang");
+  }
+  EXPECT_EQ(languages[bodyOf(en).at("entries")[0].at("id")], "en");
+  EXPECT_EQ(languages[bodyOf(ru).at("entries")[0].at("id")], "ru");
+  // A server that has only the one set refuses the other's recordings.
+  const ScoresServer russian;
+  const httplib::Result refused = russian.send(inEnglish);
+  EXPECT_EQ(refused->status, 422);
+  EXPECT_NE(refused->body.find("other pictures"), std::string::npos);
 }
 
 TEST(ScoresApi, ANameTypedInCodePage866ComesAsUtf8) {
