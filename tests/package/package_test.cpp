@@ -142,9 +142,10 @@ TEST_F(DebianPackage, HoldsTheScoreServerWithAUnitThatNothingEnables) {
   EXPECT_TRUE(fs::exists(root / "usr" / "libexec" / "zomp" / "zomp-scores"));
   const std::string unit =
       fileBytes(root / "usr" / "lib" / "systemd" / "system" / "zomp-scores.service");
-  for (const char* line : {"ExecStart=/usr/libexec/zomp/zomp-scores --listen 127.0.0.1:8080",
-                           "--pictures ru=/usr/share/zomp", "DynamicUser=yes",
-                           "StateDirectory=zomp-scores", "WantedBy=multi-user.target"}) {
+  for (const char* line :
+       {"ExecStart=/usr/libexec/zomp/zomp-scores --listen 127.0.0.1:8080 --proxied",
+        "--pictures ru=/usr/share/zomp", "DynamicUser=yes", "StateDirectory=zomp-scores",
+        "WantedBy=multi-user.target"}) {
     EXPECT_NE(unit.find(line), std::string::npos) << line << " is not in the unit:\n" << unit;
   }
   const CommandResult scripts = runCommand("dpkg-deb -I " + quoted(package.string()));

@@ -189,6 +189,25 @@ TEST(ScoresApi, AnAddressThatSendsTooFastIsToldToWait) {
   EXPECT_EQ(server.client().Get("/api/top")->status, 200);
 }
 
+TEST(ScoresApi, BehindAProxyTheAddressItForwardsLastIsTheOneThatCounts) {
+  const auto sendAs = [](const ScoresServer& server, const std::string& forwarded) {
+    return server.client()
+        .Post("/api/games", {{"X-Forwarded-For", forwarded}}, "no recording",
+              "application/octet-stream")
+        ->status;
+  };
+  const ScoresServer proxied({"--limit", "1", "--proxied"});
+  EXPECT_EQ(sendAs(proxied, "198.51.100.7"), 422);
+  EXPECT_EQ(sendAs(proxied, "198.51.100.7"), 429);
+  EXPECT_EQ(sendAs(proxied, "203.0.113.9"), 422);
+  // What the client wrote before the proxy's own entry is not believed.
+  EXPECT_EQ(sendAs(proxied, "192.0.2.1, 198.51.100.7"), 429);
+  // Without --proxied the header is nobody's word: the connection's address counts.
+  const ScoresServer direct({"--limit", "1"});
+  EXPECT_EQ(sendAs(direct, "198.51.100.7"), 422);
+  EXPECT_EQ(sendAs(direct, "203.0.113.9"), 429);
+}
+
 TEST(ScoresApi, AnEntryAnswered201IsOnTheDiskWhenTheServerIsKilled) {
   const std::string session = recordedSession(namedGameScript(10, {65}));
   ScoresServer first;

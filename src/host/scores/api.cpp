@@ -36,6 +36,19 @@ std::optional<long long> numberOf(const std::string& text) {
   return value;
 }
 
+// The address a submission counts under (Services::proxied). Only a connection from this
+// machine is believed about another address.
+std::string senderOf(const Services& services, const httplib::Request& request) {
+  const std::string& peer = request.remote_addr;
+  const bool local = peer.rfind("127.", 0) == 0 || peer == "::1";
+  if (!services.proxied || !local || !request.has_header("X-Forwarded-For")) return peer;
+  const std::string forwarded = request.get_header_value("X-Forwarded-For");
+  const std::size_t comma = forwarded.rfind(',');
+  std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
+  const std::size_t start = last.find_first_not_of(" \t"), end = last.find_last_not_of(" \t");
+  return start == std::string::npos ? peer : last.substr(start, end - start + 1);
+}
+
 void submit(Services& services, const httplib::Request& request, httplib::Response& response,
             const httplib::ContentReader& reader) {
   std::string body;
@@ -158,7 +171,7 @@ void serveApi(httplib::Server& server, Services& services) {
       return httplib::Server::HandlerResponse::Handled;
     }
     if (request.method == "POST" && request.path == "/api/games" &&
-        !services.limit.take(request.remote_addr)) {
+        !services.limit.take(senderOf(services, request))) {
       answerError(response, 429, "too many games from this address; try again in a minute");
       return httplib::Server::HandlerResponse::Handled;
     }

@@ -18,6 +18,9 @@ struct Services {
   // A slow client holds one of the server's threads: each read and write waits at most this
   // many seconds, and a recording must have arrived whole within three times as long.
   int timeout = 10;
+  // Behind a proxy on this machine: a submission counts under the address that the proxy
+  // names last in X-Forwarded-For, the one it took the connection from.
+  bool proxied = false;
 };
 
 // Sets up the server's routes, limits and timeouts; `services` must outlive the server.

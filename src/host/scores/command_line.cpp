@@ -43,6 +43,10 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
       line.worker = true;
       continue;
     }
+    if (option == "--proxied") {
+      line.proxied = true;
+      continue;
+    }
     if (i + 1 >= args.size()) return std::nullopt;
     const std::string& value = args[++i];
     bool good = true;
@@ -75,7 +79,7 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
 int usage() {
   std::cerr << "usage: zomp-scores [--listen HOST:PORT] [--database FILE] [--site FOLDER]\n"
                "                   [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N]\n"
-               "                   [--budget MS] [--timeout S]\n"
+               "                   [--budget MS] [--timeout S] [--proxied]\n"
                "       zomp-scores --version\n"
                "  --listen    where to take connections (127.0.0.1:8080; port 0: any free one)\n"
                "  --database  the SQLite file of the table (scores.db)\n"
@@ -86,7 +90,9 @@ int usage() {
                "  --limit     games a minute one address may send (30)\n"
                "  --budget    the milliseconds a replay may take (2000)\n"
                "  --timeout   the seconds a client's read or write may wait (10); a recording\n"
-               "              arrives within three times as long\n";
+               "              arrives within three times as long\n"
+               "  --proxied   behind a proxy on this machine: a game counts for --limit under\n"
+               "              the address the proxy names last in X-Forwarded-For\n";
   return 2;
 }
 

@@ -2,7 +2,7 @@
 // zomp-scores's command line:
 //   zomp-scores [--listen HOST:PORT] [--database FILE] [--site FOLDER]
 //               [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N] [--budget MS]
-//               [--timeout S]
+//               [--timeout S] [--proxied]
 //   zomp-scores --worker --pictures LANGUAGE=FOLDER...   (a verifying worker, started by the
 //   server) zomp-scores --version
 #include <filesystem>
@@ -18,6 +18,7 @@ namespace zomp::scores {
 struct CommandLine {
   bool version = false;
   bool worker = false;
+  bool proxied = false;  // behind a proxy on this machine that sets X-Forwarded-For
   std::string host = "127.0.0.1";
   int port = 8080;  // 0: any free port, said on the standard error
   std::string database = "scores.db";

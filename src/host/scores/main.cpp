@@ -61,7 +61,7 @@ int serve(const CommandLine& line, const std::vector<PictureSet>& sets) {
   }
   WorkerPool workers(workerCommand(sets), line.workers, std::chrono::milliseconds(line.budgetMs));
   SubmissionLimit limit(line.limit);
-  Services services{workers, *store, limit, site ? &*site : nullptr, line.timeout};
+  Services services{workers, *store, limit, site ? &*site : nullptr, line.timeout, line.proxied};
   httplib::Server server;
   serveApi(server, services);
 
