@@ -52,14 +52,17 @@ int serve(const CommandLine& line, const std::vector<PictureSet>& sets) {
 
   std::unique_ptr<SqliteStore> store;
   std::optional<Site> site;
+  std::unique_ptr<WorkerPool> pool;
   try {
     store = std::make_unique<SqliteStore>(line.database);
     if (line.site) site.emplace(*line.site);
+    pool = std::make_unique<WorkerPool>(workerCommand(sets), line.workers,
+                                        std::chrono::milliseconds(line.budgetMs));
   } catch (const std::exception& error) {
     std::cerr << "zomp-scores: " << error.what() << '\n';
     return 2;
   }
-  WorkerPool workers(workerCommand(sets), line.workers, std::chrono::milliseconds(line.budgetMs));
+  WorkerPool& workers = *pool;
   SubmissionLimit limit(line.limit);
   Services services{workers, *store, limit, site ? &*site : nullptr, line.timeout, line.proxied};
   httplib::Server server;

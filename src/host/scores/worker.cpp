@@ -97,7 +97,13 @@ int runWorker(const std::vector<PictureSet>& sets) {
     request.resize(length);
     if (!readAll(STDIN_FILENO, request.data(), length)) return 2;
     resetProgramState();
-    if (!writeAll(answers, answerLine(verifyRecording(request, sets)))) return 2;
+    Verdict verdict;
+    try {
+      verdict = verifyRecording(request, sets);
+    } catch (const std::exception& error) {
+      verdict.refusal = std::string("the replay failed: ") + error.what();
+    }
+    if (!writeAll(answers, answerLine(verdict))) return 2;
   }
 }
 

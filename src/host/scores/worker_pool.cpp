@@ -82,7 +82,10 @@ void WorkerPool::start(Worker& worker) {
     throw std::runtime_error("cannot start a worker (" + command_[0] +
                              "): " + std::strerror(failed));
   }
-  worker = {pid, in[1], out[0], false, {}};
+  worker.pid = pid;
+  worker.to = in[1];
+  worker.from = out[0];
+  worker.pending.clear();
 }
 
 void WorkerPool::stop(Worker& worker) {
@@ -94,13 +97,6 @@ void WorkerPool::stop(Worker& worker) {
   while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
   }
   worker.pid = -1;
-}
-
-std::vector<pid_t> WorkerPool::processes() {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<pid_t> all;
-  for (const Worker& worker : workers_) all.push_back(worker.pid);
-  return all;
 }
 
 Verdict WorkerPool::verify(std::string_view recording) {
@@ -118,7 +114,14 @@ Verdict WorkerPool::verify(std::string_view recording) {
     });
     worker->busy = true;
   }
-  Verdict verdict = ask(*worker, recording);
+  Verdict verdict;
+  try {
+    // One that could not be started again last time is started now.
+    if (worker->pid <= 0) start(*worker);
+    verdict = ask(*worker, recording);
+  } catch (const std::runtime_error& error) {
+    verdict.refusal = std::string("no worker could replay the recording: ") + error.what();
+  }
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     worker->busy = false;
@@ -127,35 +130,35 @@ Verdict WorkerPool::verify(std::string_view recording) {
   return verdict;
 }
 
-// Sends the recording and waits for the answer's line, at most the budget; a worker that
-// fails is replaced, and the recording refused.
+// The worker ended (its pipes closed): how, and a new one in its place.
+Verdict WorkerPool::died(Worker& worker) {
+  close(worker.to);
+  close(worker.from);
+  int status = 0;
+  while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  worker.pid = -1;
+  start(worker);
+  Verdict refused;
+  refused.refusal = "the replay stopped its worker: it " + howItEnded(status);
+  return refused;
+}
+
+// The worker is of no more use (past its budget, or talking nonsense): killed, and a new one
+// in its place.
+Verdict WorkerPool::dropped(Worker& worker, const std::string& why) {
+  stop(worker);
+  start(worker);
+  Verdict refused;
+  refused.refusal = why;
+  return refused;
+}
+
+// Sends the recording and waits for the answer's line, at most the budget.
 Verdict WorkerPool::ask(Worker& worker, std::string_view recording) {
   const auto deadline = Clock::now() + budget_;
-  const auto replace = [&](const std::string& why) {
-    int status = 0;
-    bool gone = false;
-    if (why.empty()) {
-      close(worker.to);
-      close(worker.from);
-      while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      gone = true;
-      worker.pid = -1;
-    } else {
-      stop(worker);
-    }
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      start(worker);
-      worker.busy = true;
-    }
-    Verdict refused;
-    refused.refusal = gone ? "the replay stopped its worker: it " + howItEnded(status) : why;
-    return refused;
-  };
-
   const std::string head = std::to_string(recording.size()) + '\n';
-  if (!writeAll(worker.to, head) || !writeAll(worker.to, recording)) return replace({});
+  if (!writeAll(worker.to, head) || !writeAll(worker.to, recording)) return died(worker);
   std::string& line = worker.pending;
   for (;;) {
     if (const std::size_t end = line.find('\n'); end != std::string::npos) {
@@ -164,23 +167,22 @@ Verdict WorkerPool::ask(Worker& worker, std::string_view recording) {
       try {
         return verdictOf(answer);
       } catch (const std::runtime_error& error) {
-        return replace(error.what());
+        return dropped(worker, error.what());
       }
     }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) {
-      return replace("the replay ran past its budget of " + std::to_string(budget_.count()) +
-                     " ms");
+      return dropped(
+          worker, "the replay ran past its budget of " + std::to_string(budget_.count()) + " ms");
     }
     pollfd wait{worker.from, POLLIN, 0};
     const int ready = poll(&wait, 1, static_cast<int>(left));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) continue;
+    if (ready <= 0) continue;  // interrupted, or the time is up
     char buffer[4096];
     const ssize_t got = read(worker.from, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return replace({});
+    if (got <= 0) return died(worker);
     line.append(buffer, static_cast<std::size_t>(got));
   }
 }

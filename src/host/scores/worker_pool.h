@@ -18,7 +18,8 @@ namespace zomp::scores {
 
 class WorkerPool {
  public:
-  // `command`: the worker's program and its arguments.
+  // `command`: the worker's program and its arguments. Throws std::runtime_error when a
+  // worker cannot be started.
   WorkerPool(std::vector<std::string> command, int workers, std::chrono::milliseconds budget);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
@@ -26,9 +27,6 @@ class WorkerPool {
 
   // Waits for a free worker and has it replay the recording.
   Verdict verify(std::string_view recording);
-
-  // The workers' process ids, for whoever watches them.
-  std::vector<pid_t> processes();
 
  private:
   struct Worker {
@@ -38,9 +36,12 @@ class WorkerPool {
     std::string pending;  // what it answered past a line
   };
 
-  void start(Worker& worker);
+  // Each on a worker that the caller holds (busy).
+  void start(Worker& worker);  // throws std::runtime_error
   void stop(Worker& worker);
   Verdict ask(Worker& worker, std::string_view recording);
+  Verdict died(Worker& worker);
+  Verdict dropped(Worker& worker, const std::string& why);
 
   std::vector<std::string> command_;
   std::chrono::milliseconds budget_;
