@@ -1,7 +1,8 @@
 #pragma once
-// The tables of the score server, as SQL that SQLite and PostgreSQL both read. Each version
-// of the schema is the statements that bring the one before it up to it; a database says its
-// version in schema_version, and the server brings it up to date at start.
+// The tables of the score server, in SQLite's SQL. Each version of the schema is the
+// statements that bring the one before it up to it; a database says its version in
+// schema_version, and the server brings it up to date at start. Another database holds the
+// same tables and columns in its own types (a generated key, bytes for the body).
 #include <array>
 
 namespace zomp::scores {

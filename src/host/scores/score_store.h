@@ -1,6 +1,6 @@
 #pragma once
-// Where the table of verified games is kept: an SQLite file today, and any database that
-// can hold the same schema (schema.h) behind the same calls.
+// Where the table of verified games is kept: an SQLite file today; another database that
+// holds the same tables (schema.h) comes in behind the same calls.
 #include <optional>
 #include <stdexcept>
 #include <string>
