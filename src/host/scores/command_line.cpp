@@ -77,12 +77,14 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
 }
 
 int usage() {
-  std::cerr << "usage: zomp-scores [--listen HOST:PORT] [--database FILE] [--site FOLDER]\n"
+  std::cerr << "usage: zomp-scores [--listen HOST:PORT] [--database FILE|postgresql://…] [--site "
+               "FOLDER]\n"
                "                   [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N]\n"
                "                   [--budget MS] [--timeout S] [--proxied]\n"
                "       zomp-scores --version\n"
                "  --listen    where to take connections (127.0.0.1:8080; port 0: any free one)\n"
-               "  --database  the SQLite file of the table (scores.db)\n"
+               "  --database  the SQLite file of the table (scores.db), or a PostgreSQL\n"
+               "              database: postgresql://USER@HOST/NAME\n"
                "  --site      the web build's folder, served at /\n"
                "  --pictures  a set of pictures to replay with, by language (ru=the program's\n"
                "              own folder)\n"

@@ -1,6 +1,6 @@
 #pragma once
 // zomp-scores's command line:
-//   zomp-scores [--listen HOST:PORT] [--database FILE] [--site FOLDER]
+//   zomp-scores [--listen HOST:PORT] [--database FILE|postgresql://…] [--site FOLDER]
 //               [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N] [--budget MS]
 //               [--timeout S] [--proxied]
 //   zomp-scores --worker --pictures LANGUAGE=FOLDER...   (a verifying worker, started by the
@@ -20,8 +20,8 @@ struct CommandLine {
   bool worker = false;
   bool proxied = false;  // behind a proxy on this machine that sets X-Forwarded-For
   std::string host = "127.0.0.1";
-  int port = 8080;  // 0: any free port, said on the standard error
-  std::string database = "scores.db";
+  int port = 8080;                     // 0: any free port, said on the standard error
+  std::string database = "scores.db";  // an SQLite file, or a postgresql:// address
   std::optional<std::filesystem::path> site;
   // The sets of pictures by language; none named: "ru" in the program's own folder.
   std::vector<std::pair<std::string, std::filesystem::path>> pictures;

@@ -18,6 +18,7 @@
 #include "host/scores/api.h"
 #include "host/scores/command_line.h"
 #include "host/scores/picture_sets.h"
+#include "host/scores/postgres_store.h"
 #include "host/scores/sqlite_store.h"
 #include "host/scores/worker.h"
 #include "host/scores/worker_pool.h"
@@ -50,11 +51,15 @@ int serve(const CommandLine& line, const std::vector<PictureSet>& sets) {
   sigaddset(&stops, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-  std::unique_ptr<SqliteStore> store;
+  std::unique_ptr<ScoreStore> store;
   std::optional<Site> site;
   std::unique_ptr<WorkerPool> pool;
   try {
-    store = std::make_unique<SqliteStore>(line.database);
+    if (isPostgresUri(line.database)) {
+      store = std::make_unique<PostgresStore>(line.database);
+    } else {
+      store = std::make_unique<SqliteStore>(line.database);
+    }
     if (line.site) site.emplace(*line.site);
     pool = std::make_unique<WorkerPool>(workerCommand(sets), line.workers,
                                         std::chrono::milliseconds(line.budgetMs));

@@ -2,9 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
-
+#include "host/scores/arrival_time.h"
 #include "host/scores/schema.h"
 
 namespace zomp::scores {
@@ -61,15 +59,6 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-std::string nowUtc() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
-
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& file) {
@@ -122,7 +111,7 @@ void SqliteStore::migrate() {
       throw StoreUnavailable("the database has schema version " + std::to_string(version) +
                              ", newer than this server's " + std::to_string(schemaVersion));
     }
-    for (long long step = version; step < schemaVersion; ++step) execute(schemaSteps[step]);
+    for (long long step = version; step < schemaVersion; ++step) execute(schemaSteps[step].sqlite);
     execute("DELETE FROM schema_version");
     Statement(db_, "INSERT INTO schema_version (version) VALUES (?)").bind(1, schemaVersion).step();
     execute("COMMIT");
@@ -133,11 +122,7 @@ void SqliteStore::migrate() {
 }
 
 Entry SqliteStore::entryOf(long long id) {
-  Statement read(db_,
-                 "SELECT e.id, e.name, e.score, e.level, e.arrived, e.language,"
-                 " (SELECT COUNT(*) FROM entries b WHERE b.score > e.score"
-                 "  OR (b.score = e.score AND b.id < e.id)) + 1"
-                 " FROM entries e WHERE e.id = ?");
+  Statement read(db_, placeOfEntry);
   read.bind(1, id);
   if (!read.step()) throw StoreUnavailable("entry " + std::to_string(id) + " is gone");
   return {read.integer(0),
@@ -157,7 +142,7 @@ ScoreStore::Added SqliteStore::add(const std::string& recording,
     Added added;
     std::vector<long long> ids;
     long long recordingId = 0;
-    const std::string now = nowUtc();
+    const std::string now = arrivalTime();
     for (const NewEntry& game : games) {
       Statement known(db_, "SELECT id FROM entries WHERE digest = ?");
       known.bind(1, game.digest);
@@ -195,9 +180,7 @@ ScoreStore::Added SqliteStore::add(const std::string& recording,
 
 std::vector<Entry> SqliteStore::top(int count) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  Statement read(db_,
-                 "SELECT id, name, score, level, arrived, language FROM entries"
-                 " ORDER BY score DESC, id LIMIT ?");
+  Statement read(db_, bestEntries);
   read.bind(1, count);
   std::vector<Entry> entries;
   while (read.step()) {
@@ -210,9 +193,7 @@ std::vector<Entry> SqliteStore::top(int count) {
 
 std::optional<std::string> SqliteStore::recording(long long id) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  Statement read(db_,
-                 "SELECT r.body FROM recordings r JOIN entries e ON e.recording = r.id"
-                 " WHERE e.id = ?");
+  Statement read(db_, recordingOfEntry);
   read.bind(1, id);
   if (!read.step()) return std::nullopt;
   return read.text(0);
