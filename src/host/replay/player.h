@@ -36,6 +36,7 @@ class Player : public WrappingHost {
   bool handedOver() const { return handedOver_; }
   // The questions the program has asked so far, counted from 1 at its start.
   std::uint64_t questionsAsked() const { return questions_; }
+  const Recording& recording() const { return recording_; }
   // After the program has ended on its own: throws ReplayMismatch unless the recording ended
   // there too and its footer holds.
   void programEnded();

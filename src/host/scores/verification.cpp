@@ -52,7 +52,8 @@ Verdict verifyRecording(std::string_view bytes, const std::vector<PictureSet>& s
   } catch (const std::exception& error) {
     return refused(std::string("the replay cannot start: ") + error.what());
   }
-  replay::Player player(*recording, witness, replay::Player::Pace::fast);
+  // The player holds the one copy of the events, up to 16 million of them.
+  replay::Player player(std::move(*recording), witness, replay::Player::Pace::fast);
   witness.player = &player;
   attachHost(player);
   try {
@@ -70,8 +71,8 @@ Verdict verifyRecording(std::string_view bytes, const std::vector<PictureSet>& s
   Verdict verdict;
   verdict.language = set->language;
   for (const NamedGame& game : witness.named) {
-    verdict.games.push_back(
-        {gameDigest(*recording, game.endedAt), fromCp866(game.name), game.score, game.level});
+    verdict.games.push_back({gameDigest(player.recording(), game.endedAt), fromCp866(game.name),
+                             game.score, game.level});
   }
   if (verdict.games.empty()) {
     return refused("the recording holds no finished game with a name typed for the table");
