@@ -26,6 +26,7 @@ export const wheels = places.wheels;  // each: centre, area, top, leftCup, right
 export const leftStore = places.leftStore;
 export const rightStore = places.rightStore;
 export const leftStoreArea = places.leftStoreArea;
+export const storeKeys = places.storeKeys;  // where Z and C press: the left and the right store
 export const wheelRow = [150, 200, 470, 280];  // the wheels and the stores beside them
 export const incomingBalls = places.incomingBalls;  // the three balls above the columns
 export const incoming = [...incomingBalls[0].slice(0, 2), ...incomingBalls[2].slice(2)];
@@ -37,6 +38,8 @@ const [newGameArea, topTenArea, helpArea, quitArea] = places.menuItemAreas;
 export const menuItemAreas = {newGame: newGameArea, topTen: topTenArea, help: helpArea, quit: quitArea};
 export const topTen = places.topTen;
 export const nameFields = places.nameFields;  // where places 1 to 10 have their names typed
+// The game's arrow, its rows from the tip down: 'X' black, 'o' white, '.' what lies under it.
+export const arrowRows = places.arrow;
 // The lose screen's frame left of its picture.
 export const loseFrameSide = [...places.loseFrame.slice(0, 2), places.losePicture[0], places.loseFrame[3]];
 

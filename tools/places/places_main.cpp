@@ -1,15 +1,20 @@
 // Writes the places on the game's screen, as the title's, the menu's, the lose screen's, the
-// top ten's and the board's geometry give them, as JSON for the page tests:
+// top ten's and the board's geometry give them, and the arrow the hosts draw, as JSON for the
+// page tests:
 //   zomp-places FILE.json
 // Rectangles are [left, top, right, bottom) in screen pixels, points [x, y]; the areas where a
 // click counts (...Area) are hit strictly inside.
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "frame/game_files.h"
 #include "game/board_geometry.h"
+#include "host/common/arrow_cursor.h"
+#include "host/common/pointer_keys.h"
 #include "input/hit_rect.h"
 #include "screens/lose_geometry.h"
 #include "screens/menu_geometry.h"
@@ -63,6 +68,8 @@ json places() {
                                       topTenNameX + int(longestTypedName + 1) * nameCellWidth,
                                       topTenNameY(place) + nameWipeDepth + 1}));
   }
+  json arrow = json::array();  // its rows from the tip down: 'X' black, 'o' white, '.' none
+  for (const std::string_view row : common::arrowRows) arrow.push_back(std::string(row));
   json menuItems = json::array();
   json menuItemHits = json::array();
   for (const HitRect& item : menuItemAreas) {
@@ -87,6 +94,11 @@ json places() {
       {"nameFields", nameFields},  // places 1 to 10
       {"loseFrame", json::array({loseFrameLeft, loseFrameTop, loseFrameRight, loseFrameBottom})},
       {"losePicture", rect(losePictureX, losePictureY, losePictureWidth, losePictureHeight)},
+      {"arrow", arrow},
+      // Where Z and C press, the left and the right store.
+      {"storeKeys",
+       json::array({json::array({common::leftStorePlace.x, common::leftStorePlace.y}),
+                    json::array({common::rightStorePlace.x, common::rightStorePlace.y})})},
   };
 }
 

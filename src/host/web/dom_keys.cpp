@@ -61,7 +61,73 @@ bool singleCharacter(std::string_view utf8) {
   return utf8.size() == length;
 }
 
+using common::KeyPlace;
+
+struct Placed {
+  std::string_view code;
+  KeyPlace place;
+};
+
+constexpr std::array<Placed, 16> placedKeys = {{
+    {"Enter", KeyPlace::enter},
+    {"NumpadEnter", KeyPlace::enter},
+    {"Space", KeyPlace::space},
+    {"Escape", KeyPlace::escape},
+    {"ArrowLeft", KeyPlace::arrowLeft},
+    {"ArrowRight", KeyPlace::arrowRight},
+    {"ArrowUp", KeyPlace::arrowUp},
+    {"ArrowDown", KeyPlace::arrowDown},
+    {"KeyA", KeyPlace::a},
+    {"KeyS", KeyPlace::s},
+    {"KeyD", KeyPlace::d},
+    {"KeyQ", KeyPlace::q},
+    {"KeyW", KeyPlace::w},
+    {"KeyE", KeyPlace::e},
+    {"KeyZ", KeyPlace::z},
+    {"KeyC", KeyPlace::c},
+}};
+
+// The modifiers, the locks, the browser's and the page's own keys, and a key the browser does
+// not know: never the pointer's.
+constexpr std::array<std::string_view, 19> unplacedKeys = {
+    "ShiftLeft", "ShiftRight", "ControlLeft", "ControlRight", "AltLeft",
+    "AltRight",  "MetaLeft",   "MetaRight",   "OSLeft",       "OSRight",
+    "CapsLock",  "NumLock",    "ScrollLock",  "ContextMenu",  "F5",
+    "F10",       "F11",        "F12",         "Unidentified",
+};
+// The media, volume and browser keys, by the start of their codes.
+constexpr std::array<std::string_view, 5> unplacedKinds = {"Audio", "Browser", "Launch", "Media",
+                                                           "Volume"};
+
+// "Digit1" to "Digit9" and "Numpad1" to "Numpad9": 1 to 9; else 0.
+int digitOf(std::string_view code) {
+  for (const std::string_view row : {std::string_view("Digit"), std::string_view("Numpad")}) {
+    if (code.size() == row.size() + 1 && code.substr(0, row.size()) == row && code.back() >= '1' &&
+        code.back() <= '9') {
+      return code.back() - '0';
+    }
+  }
+  return 0;
+}
+
 }  // namespace
+
+KeyPlace keyPlaceOf(const DomKey& k) {
+  if (k.ctrl || k.alt || k.meta || k.code.empty()) return KeyPlace::none;
+  if (const int digit = digitOf(k.code)) {
+    return KeyPlace(static_cast<int>(KeyPlace::digit1) + digit - 1);
+  }
+  for (const Placed& entry : placedKeys) {
+    if (entry.code == k.code) return entry.place;
+  }
+  for (const std::string_view code : unplacedKeys) {
+    if (code == k.code) return KeyPlace::none;
+  }
+  for (const std::string_view kind : unplacedKinds) {
+    if (k.code.substr(0, kind.size()) == kind) return KeyPlace::none;
+  }
+  return KeyPlace::other;
+}
 
 DomKeyDown translateDomKey(const DomKey& k) {
   // Reload, the browser's full screen and its developer tools stay the browser's, and so

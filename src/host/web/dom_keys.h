@@ -1,9 +1,12 @@
 #pragma once
 // The browser's keyboard in the PC's terms: a KeyboardEvent (its `key`, its `code` and the
-// modifiers) into code page 866 bytes and scan codes, the same as the window host gives.
+// modifiers) into code page 866 bytes and scan codes, the same as the window host gives; and
+// its place on the keyboard, for the keys that stand for the pointer.
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "host/common/pointer_keys.h"
 
 namespace zomp::web {
 
@@ -28,5 +31,10 @@ struct DomKeyDown {
 };
 
 DomKeyDown translateDomKey(const DomKey& key);
+
+// The key's place by its `code`, whatever the layout types on it: none with Ctrl, Alt or the
+// system key held, for modifiers, for the browser's and the page's own keys, and for a key
+// without a code (the touch bar's and the name field's).
+common::KeyPlace keyPlaceOf(const DomKey& key);
 
 }  // namespace zomp::web

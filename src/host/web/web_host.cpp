@@ -12,7 +12,6 @@
 #include "frame/palette.h"
 #include "frame/program_exit.h"
 #include "host/common/arrow_cursor.h"
-#include "host/common/screen_changes.h"
 #include "host/web/name_row.h"
 #include "host/web/stage_fit.h"
 #include "host/web/tap_means.h"
@@ -50,12 +49,22 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* userData) {
   return EM_FALSE;
 }
 
-EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
-  DomKey key{event->key,          event->code,         event->altKey != 0,
-             event->ctrlKey != 0, event->metaKey != 0, false};
+DomKey domKey(const EmscriptenKeyboardEvent& event) {
+  DomKey key{event.key,          event.code,         event.altKey != 0,
+             event.ctrlKey != 0, event.metaKey != 0, false};
   // The layout's third level shows as Ctrl and Alt together on some systems.
   key.altGraph = key.ctrl && key.alt;
-  return static_cast<WebHost*>(userData)->keyPressed(key, event->repeat != 0) ? EM_TRUE : EM_FALSE;
+  return key;
+}
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
+  const bool kept = static_cast<WebHost*>(userData)->keyPressed(domKey(*event), event->repeat != 0);
+  return kept ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* event, void* userData) {
+  static_cast<WebHost*>(userData)->keyReleased(domKey(*event));
+  return EM_FALSE;
 }
 
 EM_BOOL onFullscreenChange(int, const EmscriptenFullscreenChangeEvent*, void* userData) {
@@ -97,6 +106,7 @@ WebHost::WebHost()
   const auto window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_blur_callback(window, this, false, onBlur);
   emscripten_set_keydown_callback(window, this, false, onKeyDown);
+  emscripten_set_keyup_callback(window, this, false, onKeyUp);
   emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false,
                                            onFullscreenChange);
   zomp_web_listen();  // the pointer, the touch bar, the name field, the stage, the page's state
@@ -104,8 +114,8 @@ WebHost::WebHost()
 
 std::string WebHost::startGraphics() {
   static const auto palette = paletteBytes();
-  zomp_web_show_screen(screen.pixels.data(), palette.data());
-  presented_.fill(0);  // the canvas starts black, colour 0 everywhere
+  picture_.clear();  // the canvas starts black, colour 0 everywhere
+  zomp_web_show_screen(picture_.pixels(), palette.data());
   presentedVersion_ = ~std::uint64_t{0};
   graphics_ = true;
   layOut();
@@ -163,10 +173,13 @@ void WebHost::layOut() {
 }
 
 void WebHost::present() {
-  if (!graphics_ || screen.version == presentedVersion_) return;
+  const std::optional<common::ScreenPoint> arrow = drawnArrow();
+  const bool screenChanged = screen.version != presentedVersion_;
+  if (!graphics_ || (!screenChanged && arrow == picture_.arrow())) return;
   // To the page as left, top, width and height, four numbers an area.
   std::vector<std::int32_t> sent;
-  for (const common::PixelRect& area : common::catchUp(screen.pixels.data(), presented_.data())) {
+  for (const common::PixelRect& area :
+       picture_.update(screen.pixels.data(), screenChanged, arrow)) {
     sent.insert(sent.end(), {area.left, area.top, area.right - area.left, area.bottom - area.top});
   }
   if (!sent.empty()) zomp_web_present(sent.data(), static_cast<int>(sent.size() / 4));
@@ -202,6 +215,13 @@ void WebHost::input() {
 }
 
 void WebHost::pointerMoved(double clientX, double clientY) {
+  // The arrow is the mouse's again once it moves (not when the browser only says where it is).
+  if (clientX != clientX_ || clientY != clientY_) {
+    clientX_ = clientX;
+    clientY_ = clientY;
+    keyClicks_.pointerMoved();
+    showCursor();
+  }
   const StageBox box = stageBox();
   mouseX_ = clientX - box.left - shiftX_;
   mouseY_ = clientY - box.top - shiftY_;
@@ -220,6 +240,7 @@ void WebHost::buttonReleased(int button) {
 }
 
 void WebHost::allButtonsReleased() {
+  keyClicks_.allKeysUp();
   buttons_.releaseAll();
   if (tap_) tap_->lifted = true;
   fingerButton_ = 0;
@@ -242,6 +263,12 @@ void WebHost::fingersLifted() {
 
 bool WebHost::keyPressed(const DomKey& key, bool repeated) {
   const DomKeyDown down = translateDomKey(key);
+  // The page's own keys (F10, Alt+Enter) and the browser's have no place for the pointer.
+  if (keyClicks_.keyDown(keyPlaceOf(key), repeated, mouseOnScreen())) {
+    showCursor();  // the arrow moved by the key is drawn on the canvas
+    input();
+    return true;  // it presses where the click would, and types nothing
+  }
   switch (down.kind) {
     case DomKeyDown::Kind::browser: return false;
     case DomKeyDown::Kind::toggleFullscreen:
@@ -261,6 +288,13 @@ bool WebHost::keyPressed(const DomKey& key, bool repeated) {
   return false;
 }
 
+void WebHost::keyReleased(const DomKey& key) {
+  DomKey up = key;
+  up.alt = up.ctrl = up.meta = false;  // a key lets go whatever is held with it now
+  keyClicks_.keyUp(keyPlaceOf(up));
+  input();
+}
+
 void WebHost::characterTyped(char32_t codePoint) {
   lastInput_ = emscripten_get_now();  // news only if the game takes it (keyPressed)
   if (codePoint == U'\n' || codePoint == U'\r') {
@@ -273,6 +307,7 @@ void WebHost::characterTyped(char32_t codePoint) {
 }
 
 void WebHost::runningChanged(bool running) {
+  if (!running) keyClicks_.allKeysUp();  // the keys held now let go while the page stands
   const double now = emscripten_get_now();
   if (!running && !stillSince_) {
     stillSince_ = now;
@@ -313,11 +348,25 @@ void WebHost::endIfHandedOver() {
 }
 
 common::ScreenPoint WebHost::mouseOnScreen() const {
+  if (const auto placed = keyClicks_.arrow()) return *placed;  // where a key pressed
   if (tapPoint_) return *tapPoint_;
   return common::screenPointAt(mouseX_, mouseY_, stage_, drawable_, scaleMode_);
 }
 
+std::optional<common::ScreenPoint> WebHost::drawnArrow() const {
+  if (!cursorVisible_) return std::nullopt;
+  return keyClicks_.arrow();
+}
+
+void WebHost::showCursor() {
+  const bool shown = cursorVisible_ && !keyClicks_.arrow();
+  if (cursorShown_ == shown) return;
+  cursorShown_ = shown;
+  zomp_web_show_cursor(shown ? 1 : 0);
+}
+
 void WebHost::screenShown(ShownScreen shown) {
+  keyClicks_.screenShown(shown);
   const bool typed = typesName();
   shown_ = shown;
   tapKey_ = false;  // the screen that waited for it is gone
@@ -330,6 +379,7 @@ void WebHost::screenShown(ShownScreen shown) {
 }
 
 void WebHost::nameStored(int, std::string_view) {
+  keyClicks_.screenGone();
   shown_.reset();
   tapKey_ = false;
   zomp_web_name_entry(0);
@@ -355,6 +405,8 @@ void WebHost::settleTap() {
       }
       if (buttonsRead_ & tap_->button) return;  // nor a quick tap's before the next
       const Tap tap = *tap_;
+      keyClicks_.pointerMoved();  // the finger's place, wherever a key put the arrow
+      showCursor();
       pointerMoved(tap.x, tap.y);
       tapPoint_ = tapTarget(*shown_, mouseOnScreen(), tapReachScreen());
       buttons_.press(tap.button);
@@ -401,7 +453,8 @@ void WebHost::afterQuestion(bool answered) {
   const bool newHundredth = hundredth != questionHundredth_;
   questionHundredth_ = hundredth;
   const bool news = std::exchange(news_, false);
-  if (answered || news || drawn || newHundredth || tap_ || buttons_.pressOwed()) {
+  if (answered || news || drawn || newHundredth || tap_ || buttons_.pressOwed() ||
+      keyClicks_.pressDue()) {
     if (emscripten_get_now() - lastYield_ >= longestTurnMs) {
       present();
       sleep(0);
@@ -444,14 +497,18 @@ void WebHost::resetMouse() {
 }
 
 void WebHost::setCursorVisible(bool visible) {
-  zomp_web_show_cursor(visible ? 1 : 0);
+  cursorVisible_ = visible;
+  showCursor();
 }
 
 MouseState WebHost::readMouse() {
   settleTap();
-  afterQuestion(false);  // a press owed it sees for itself
+  afterQuestion(false);  // a press owed it sees for itself, and a key's press due too
+  keyClicks_.beforeQuery();
+  showCursor();
   const common::ScreenPoint at = mouseOnScreen();
   buttonsRead_ = buttons_.query();
+  keyClicks_.queried(buttonsRead_);
   return {buttonsRead_, at.x, at.y};
 }
 

@@ -6,7 +6,6 @@
 // when nothing the game can be told has changed, the program sleeps until the page has news or
 // the clock reaches the next hundredth that the game looks at (the next fifth hundredth while
 // the player has left the page alone).
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +14,10 @@
 
 #include "frame/host.h"
 #include "host/common/key_buffer.h"
+#include "host/common/key_clicks.h"
 #include "host/common/output_rect.h"
 #include "host/common/press_latch.h"
+#include "host/web/canvas_picture.h"
 #include "host/web/dom_keys.h"
 
 namespace zomp::web {
@@ -50,9 +51,11 @@ class WebHost : public Host {
   // key, or the name field's, as the screen the game shows asks (tapMeans).
   void tapped(double clientX, double clientY, int button);
   void fingersLifted();
-  // True when the key is the game's: the page then keeps it from the browser. A key held
-  // down repeats as on the PC; the page's full screen changes once a press.
+  // True when the key is the game's, or stands for the pointer on the screen shown: the page
+  // then keeps it from the browser. A key held down repeats as on the PC; the page's full
+  // screen changes once a press.
   bool keyPressed(const DomKey& key, bool repeated);
+  void keyReleased(const DomKey& key);      // a key that stands for the pointer lets its button go
   void characterTyped(char32_t codePoint);  // from the name field, as a keyboard would type it
   void runningChanged(bool running);        // the page shown and not frozen, or not
   void layoutChanged();
@@ -81,8 +84,16 @@ class WebHost : public Host {
   bool typesName() const { return shown_ == ShownScreen::nameEntry; }
   double clockNow() const;  // performance.now() less the time the page stood still
   common::ScreenPoint mouseOnScreen() const;
+  // The game's arrow where a key put it, drawn on the canvas while the game shows its arrow;
+  // the browser's cursor shows the game's arrow otherwise, and none meanwhile.
+  std::optional<common::ScreenPoint> drawnArrow() const;
+  void showCursor();
 
   common::PressLatch buttons_;
+  common::KeyClicks keyClicks_{buttons_};  // the keys that stand for the pointer
+  bool cursorVisible_ = false;             // the game shows its arrow
+  std::optional<bool> cursorShown_;        // the browser's cursor shows it, as last told
+  double clientX_ = 0, clientY_ = 0;       // the pointer's last place in the window
   common::KeyBuffer keys_;
   double mouseX_ = 0, mouseY_ = 0;  // CSS pixels of the stage, the canvas's frame
   // Where the last tap clicks, moved onto the target it just missed, until the pointer moves.
@@ -104,7 +115,7 @@ class WebHost : public Host {
   int blinkOwed_ = 0;       // milliseconds of the name cursor's pauses not yet slept
 
   // The screen as the canvas shows it, so that only what changed is sent to it.
-  std::array<std::uint8_t, screenWidth * screenHeight> presented_{};
+  CanvasPicture picture_;
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
   double lastPresent_ = 0;
 
