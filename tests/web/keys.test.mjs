@@ -166,6 +166,27 @@ async function firstPose(page, press) {
   return pose;
 }
 
+// How many pictures of the area the canvas paints from now on, each other than the one before.
+async function countSteps(page, [left, top, right, bottom]) {
+  await page.evaluate(([left, top, right, bottom]) => {
+    const screen = Module.zompScreen;
+    const rows = () => {
+      const all = [];
+      for (let y = top; y < bottom; ++y) all.push(...screen.words.subarray(y * 640 + left, y * 640 + right));
+      return all;
+    };
+    let last = rows();
+    window.zompSteps = 0;
+    const paint = screen.zompPaint ??= screen.paint;
+    screen.paint = (...rectangle) => {
+      paint(...rectangle);
+      const now = rows();
+      if (now.some((word, i) => word !== last[i])) ++window.zompSteps;
+      last = now;
+    };
+  }, [left, top, right, bottom]);
+}
+
 // A key as a browser sends it from a layout: the character in `key`, the place in `code`.
 async function pressFromLayout(page, key, code) {
   const keyboard = await page.context().newCDPSession(page);
@@ -175,7 +196,7 @@ async function pressFromLayout(page, key, code) {
   await keyboard.detach();
 }
 
-test('a Russian layout\'s ф turns the left wheel as A does; Ctrl+A stays the browser\'s', async () => {
+test('a Russian layout\'s ф turns the left wheel as A does, a held key turns on, Ctrl+A stays the browser\'s', async () => {
   const context = await web.browser.newContext({viewport});
   const page = await openGame(context, web.site.url);
   await page.keyboard.press('Enter');
@@ -189,6 +210,20 @@ test('a Russian layout\'s ф turns the left wheel as A does; Ctrl+A stays the br
   assert.ok(latin.some((word, i) => word !== clockwise[i]), 'the poses tell no direction');
   assert.deepEqual(russian, latin, 'ф on the A key turns the wheel otherwise than A');
 
+  // A key held down is a button held down: the wheel turns again as each turn ends, and stops
+  // once the key comes up.
+  await settled(page, belowTops(1));
+  await countSteps(page, belowTops(1));
+  await page.keyboard.down('s');
+  await sleep(1000);
+  await page.keyboard.up('s');
+  const held = await page.evaluate(() => window.zompSteps);
+  assert.ok(held >= 6, `the held S turned the wheel ${held / 3} times in a second`);
+  await settled(page, belowTops(1));
+  await countSteps(page, belowTops(1));
+  await sleep(700);
+  assert.equal(await page.evaluate(() => window.zompSteps), 0, 'the wheel turns on after S came up');
+
   // Ctrl+A: no wheel turns, no arrow moves, and the browser gets the key.
   await page.evaluate(() => {
     window.kept = null;
@@ -199,7 +234,7 @@ test('a Russian layout\'s ф turns the left wheel as A does; Ctrl+A stays the br
   await page.keyboard.press('Control+A');
   await sleep(1000);
   assert.equal(await areaChanged(page), false, 'Ctrl+A turned a wheel');
-  assert.ok(arrowAt(await gamePicture(page), wheels[0].centre) && arrowAt(before, wheels[0].centre),
+  assert.ok(arrowAt(await gamePicture(page), wheels[1].centre) && arrowAt(before, wheels[1].centre),
             'Ctrl+A moved the arrow');
   assert.equal(await page.evaluate(() => window.kept), false, 'Ctrl+A is kept from the browser');
   assert.deepEqual(page.problems, []);
