@@ -223,6 +223,15 @@ test('a Russian layout\'s ф turns the left wheel as A does, a held key turns on
   await countSteps(page, belowTops(1));
   await sleep(700);
   assert.equal(await page.evaluate(() => window.zompSteps), 0, 'the wheel turns on after S came up');
+  // So does a key held while the page loses the focus: its keyup goes elsewhere.
+  await page.keyboard.down('s');
+  await sleep(500);
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+  await settled(page, belowTops(1));
+  await countSteps(page, belowTops(1));
+  await sleep(700);
+  assert.equal(await page.evaluate(() => window.zompSteps), 0, 'the wheel turns on after the blur');
+  await page.keyboard.up('s');
 
   // Ctrl+A: no wheel turns, no arrow moves, and the browser gets the key.
   await page.evaluate(() => {
