@@ -113,4 +113,8 @@ std::filesystem::path settingsFolder();
 // The command line's arguments after the program's name, in UTF-8.
 std::vector<std::string> programArguments(int argc, char** argv);
 
+// The languages the user chose for the system's own texts, most wanted first, as BCP 47
+// names ("ru-RU"): Windows' display languages. None on POSIX, where the locale says it.
+std::vector<std::string> displayLanguages();
+
 }  // namespace zomp::platform

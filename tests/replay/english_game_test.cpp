@@ -9,6 +9,8 @@
 
 #include "frame/cp866.h"
 #include "frame/game_files.h"
+#include "frame/language.h"
+#include "host/replay/digest.h"
 #include "plain_pictures.h"
 #include "screens/lose_geometry.h"
 #include "screens/title_geometry.h"
@@ -87,6 +89,24 @@ TEST_F(EnglishGame, APlayedGameShowsTheEnglishSetKeepsTheTableAndItsRecordingRep
   EXPECT_NE(run.err.find("other pictures than those of this folder, in neither language"),
             std::string::npos)
       << run.err;
+}
+
+// What every host's replay asks before its program starts (the page's too): which set of this
+// folder a recording's digest names, whichever language the host would speak.
+TEST_F(EnglishGame, ADigestNamesItsSetWhateverTheGameWouldSpeak) {
+  const std::uint64_t russian = replay::pictureDigest(Language::russian);
+  const std::uint64_t english = replay::pictureDigest(Language::english);
+  ASSERT_NE(russian, english);
+  for (const Language spoken : {Language::russian, Language::english}) {
+    gameLanguage = spoken;
+    EXPECT_EQ(replay::setWithDigest(russian), Language::russian);
+    EXPECT_EQ(replay::setWithDigest(english), Language::english);
+    EXPECT_EQ(replay::setWithDigest(russian ^ 1), std::nullopt);
+  }
+  fs::remove(fs::path("en") / "zomp.dta");  // the English set changed: its old digest is gone
+  EXPECT_EQ(replay::setWithDigest(english), std::nullopt);
+  EXPECT_EQ(replay::setWithDigest(russian), Language::russian);
+  gameLanguage = Language::russian;
 }
 
 TEST_F(EnglishGame, ACommittedRecordingReplaysOnAProgramToldToSpeakEnglish) {

@@ -40,20 +40,24 @@ const WineSession& wineSession() {
     s.game = values["ZOMP_WINDOWS_GAME"];
     s.user = values["ZOMP_WINDOWS_USER"];
     s.appData = s.user / "AppData" / "Roaming";
+    s.locales = values["ZOMP_WINE_LOCALES"];
     return s;
   }();
   return session;
 }
 
+// Wine takes the display language from the locale: that of a Russian Windows, in which the game
+// speaks its own Russian, as the native runs in C do (the session's locales hold it).
 std::map<std::string, std::string> wineEnvironment() {
-  return {{"WINEPREFIX", wineSession().prefix}, {"WINEDEBUG", "-all"}};
+  return {{"WINEPREFIX", wineSession().prefix},
+          {"WINEDEBUG", "-all"},
+          {"LOCPATH", wineSession().locales},
+          {"LC_ALL", "ru_RU.UTF-8"}};
 }
 
-void copyWindowsGame(const fs::path& folder) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(wineSession().game)) {
-    fs::copy_file(entry.path(), folder / entry.path().filename(),
-                  fs::copy_options::overwrite_existing);
-  }
+void copyWindowsGame(const fs::path& folder) {  // the English set in its folder too
+  fs::copy(wineSession().game, folder,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 RunEnd runScript(Program program, const std::string& script, const RunOptions& options,

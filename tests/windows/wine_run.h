@@ -16,6 +16,7 @@ struct WineSession {
   std::filesystem::path game;     // the unpacked zip's folder
   std::filesystem::path user;     // the Windows user's folder, C:\users\Иван
   std::filesystem::path appData;  // its roaming application data
+  std::string locales;            // LOCPATH: the locales wine takes its display language from
 };
 const WineSession& wineSession();
 

@@ -244,4 +244,8 @@ std::vector<std::string> programArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+std::vector<std::string> displayLanguages() {
+  return {};
+}
+
 }  // namespace zomp::platform

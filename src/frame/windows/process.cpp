@@ -74,4 +74,24 @@ std::vector<std::string> programArguments(int, char**) {
   return arguments;
 }
 
+// The user's display languages, as the Settings app orders them: a list of names, each ended
+// by a zero, the whole ended by another.
+std::vector<std::string> displayLanguages() {
+  std::vector<std::string> languages;
+  ULONG count = 0, size = 0;
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) {
+    return languages;
+  }
+  std::wstring names(size, L'\0');
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) {
+    return languages;
+  }
+  for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
+    const std::size_t end = names.find(L'\0', at);
+    languages.push_back(utf8Text(std::wstring_view(names).substr(at, end - at)));
+    at = end + 1;
+  }
+  return languages;
+}
+
 }  // namespace zomp::platform

@@ -45,6 +45,13 @@ std::uint64_t pictureDigest(Language set) {
   return hash;
 }
 
+std::optional<Language> setWithDigest(std::uint64_t digest) {
+  for (const Language set : {gameLanguage, Language::russian, Language::english}) {
+    if (pictureDigest(set) == digest) return set;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> tableFile() {
   const std::optional<std::string> found = resolveFileName(highScoreFileName);
   if (!found) return std::nullopt;

@@ -19,6 +19,11 @@ std::uint64_t screenHash(const Screen& screen);
 // English set's pictures with words are in their folder), so the digest names its set.
 std::uint64_t pictureDigest(Language set = gameLanguage);
 
+// The language whose set of pictures in the current directory has this digest (a recording's
+// `pictures`): the game's own first, so that a set found twice keeps it; none when neither
+// has. A replay makes it the game's language before the program starts.
+std::optional<Language> setWithDigest(std::uint64_t digest);
+
 // best.dta of the current directory as stored; none when it is absent or no regular file. One
 // larger than a recording carries (maxTableBytes) is kept as what the game reads of it
 // (table_as_read.h), which takes one pass over it whatever its size.

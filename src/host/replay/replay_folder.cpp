@@ -83,19 +83,10 @@ void showPictures(const fs::path& from, const fs::path& to, const std::string& t
   }
 }
 
-// The language whose set of pictures in this folder the recording was made with: the game's
-// own first, so that a set found twice keeps it.
-std::optional<Language> setOfRecording(const Recording& recording) {
-  for (const Language set : {gameLanguage, Language::russian, Language::english}) {
-    if (pictureDigest(set) == recording.pictures) return set;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current_path()) {
-  const std::optional<Language> set = setOfRecording(recording);
+  const std::optional<Language> set = setWithDigest(recording.pictures);
   if (!set) {
     throw RecordingError(
         "the recording was made with other pictures than those of this folder, in neither "

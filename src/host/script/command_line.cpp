@@ -45,6 +45,7 @@ int usage() {
                "--lang: the language of the pictures and the console (ru Russian, en English);\n"
                "without it, the locale's (LC_ALL, LC_MESSAGES, LANG): Russian for ru, uk, be\n"
                "and kk, and where none is set or it is C or POSIX; English for every other.\n"
+               "On Windows the display languages take the locale's place.\n"
                "A replay speaks the language of the pictures it was recorded with.\n";
   return 2;
 }

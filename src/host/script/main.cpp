@@ -166,8 +166,8 @@ int main(int argc, char** argv) {
   }
   std::optional<Script> script = readScript(*line);
   if (!script) return 2;
-  zomp::gameLanguage = line->language.value_or(
-      zomp::common::languageOfLocale([](const char* name) { return std::getenv(name); }));
+  zomp::gameLanguage = line->language.value_or(zomp::common::languageOfSystem(
+      [](const char* name) { return std::getenv(name); }, zomp::platform::displayLanguages()));
   // From here a signal ends the program at its next question, as closing the window does, so
   // that the replay's folder goes and a recording is kept.
   zomp::catchStopSignals();

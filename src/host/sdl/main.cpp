@@ -16,6 +16,7 @@
 #include "frame/closed_pipe_signal.h"
 #include "frame/file_size_signal.h"
 #include "frame/output_target.h"
+#include "frame/platform.h"
 #include "frame/standard_output.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
@@ -38,8 +39,10 @@ int usage() {
                "--lang: the language of the game (ru Russian, en English), kept in window.conf\n"
                "for the next start; without it, the one kept there, else the locale's\n"
                "(LC_ALL, LC_MESSAGES, LANG): Russian for ru, uk, be and kk, and where none is\n"
-               "set or it is C or POSIX; English for every other. A replay speaks the language\n"
-               "of the pictures it was recorded with.\n";
+               "set or it is C or POSIX; English for every other. On Windows the display\n"
+               "languages take the locale's place: the first that is Russian, one of those\n"
+               "three or English decides. A replay speaks the language of the pictures it was\n"
+               "recorded with.\n";
   return 2;
 }
 
@@ -59,7 +62,8 @@ zomp::Language chooseLanguage(const std::optional<zomp::Language>& named) {
     return *named;
   }
   if (loaded.problem.empty() && loaded.settings.language) return *loaded.settings.language;
-  return zomp::common::languageOfLocale([](const char* name) { return std::getenv(name); });
+  return zomp::common::languageOfSystem([](const char* name) { return std::getenv(name); },
+                                        zomp::platform::displayLanguages());
 }
 
 // The keys by their place on the keyboard, whatever its layout (host/common/pointer_keys.h).

@@ -1,10 +1,12 @@
-// The language a host chooses when no --lang names one: the locale's, read as POSIX reads it.
+// The language a host chooses when no --lang names one: the player's languages as the system
+// keeps them (Windows' display languages, a browser's), else the locale's, read as POSIX reads it.
 #include "host/common/language_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zomp::common {
 namespace {
@@ -43,6 +45,46 @@ TEST(LanguageChoice, TheLocaleDecidesAsPosixReadsIt) {
     });
     EXPECT_EQ(chosen, c.language) << ::testing::PrintToString(c.environment);
   }
+}
+
+// The first language the game speaks decides, wherever the player put it in the list.
+TEST(LanguageChoice, TheFirstOfThePlayersLanguagesThatTheGameSpeaksDecides) {
+  const struct {
+    std::vector<std::string> languages;  // most wanted first
+    Language language;
+  } cases[] = {
+      {{}, Language::russian},  // no language known: the game's name
+      {{""}, Language::russian},
+      {{"ru-RU"}, Language::russian},
+      {{"uk-UA", "en-US"}, Language::russian},
+      {{"be"}, Language::russian},
+      {{"kk-KZ"}, Language::russian},
+      {{"en-US"}, Language::english},
+      {{"EN-gb"}, Language::english},
+      {{"en-US", "ru-RU"}, Language::english},  // English asked for first
+      {{"de-DE", "ru"}, Language::russian},     // no German: the next the game speaks
+      {{"de-DE", "fr-FR"}, Language::english},  // none the game speaks: English
+      {{"sr-Cyrl-RS"}, Language::english},
+      {{"rus"}, Language::english},
+      {{"", "ru"}, Language::russian},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(languageOfPreferences(c.languages), c.language)
+        << ::testing::PrintToString(c.languages);
+  }
+}
+
+// Windows keeps its display languages: they speak before the environment, which is empty there
+// but for what a player's shell or wine puts in it.
+TEST(LanguageChoice, DisplayLanguagesTakeTheLocalesPlace) {
+  const auto english = [](const char* name) -> const char* {
+    return std::string_view(name) == "LANG" ? "en_US.UTF-8" : nullptr;
+  };
+  const std::vector<std::string> russianDisplay = {"ru-RU", "en-US"};
+  EXPECT_EQ(languageOfSystem(english, russianDisplay), Language::russian);
+  EXPECT_EQ(languageOfSystem(english, std::vector<std::string>{"de-DE"}), Language::english);
+  EXPECT_EQ(languageOfSystem(english, {}), Language::english);  // none kept: the locale
+  EXPECT_EQ(languageOfSystem([](const char*) { return nullptr; }, {}), Language::russian);
 }
 
 TEST(LanguageChoice, TheOptionNamesEitherLanguageAndNothingElse) {
