@@ -3,7 +3,7 @@
 // taps and clicks on game pixels, and the table that the browser keeps.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
@@ -320,19 +320,23 @@ export function firstName(table) {
   return text.split('\r\n')[0];
 }
 
-// zomp-script's shot after `commands`, in a folder of the pictures and this table.
-export function scriptShot(table, commands) {
+// zomp-script's shot after `commands`, in a folder of the pictures (both sets) and this table,
+// in the language named ('ru' or 'en': its --lang).
+export function scriptShot(table, commands, language = 'ru') {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'zomp-web-'));
   try {
     const pictures = env('ZOMP_WEB_PICTURES');
-    for (const name of readdirSync(pictures)) {
-      if (name.endsWith('.dta') && name !== 'best.dta') {
-        copyFileSync(path.join(pictures, name), path.join(folder, name));
+    for (const sub of ['', 'en']) {
+      mkdirSync(path.join(folder, sub), {recursive: true});
+      for (const name of readdirSync(path.join(pictures, sub))) {
+        if (name.endsWith('.dta') && name !== 'best.dta') {
+          copyFileSync(path.join(pictures, sub, name), path.join(folder, sub, name));
+        }
       }
     }
     if (table) writeFileSync(path.join(folder, 'best.dta'), Buffer.from(table));
     writeFileSync(path.join(folder, 'play.txt'), [...commands, 'shot shot.png', 'end', ''].join('\n'));
-    execFileSync(env('ZOMP_WEB_SCRIPT'), ['play.txt'], {cwd: folder, stdio: 'pipe'});
+    execFileSync(env('ZOMP_WEB_SCRIPT'), ['--lang', language, 'play.txt'], {cwd: folder, stdio: 'pipe'});
     return readPng(readFileSync(path.join(folder, 'shot.png')));
   } finally {
     rmSync(folder, {recursive: true, force: true});

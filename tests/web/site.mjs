@@ -64,13 +64,24 @@ export async function browserTools() {
     return {missing: 'playwright-core is not installed (npm ci in tests/web)'};
   }
   return {
-    launch: () => playwright.chromium.launch({executablePath, headless: true, args: switches}),
+    // Its pages speak Russian, the game's own language, unless a test names another locale:
+    // the page then shows the pictures that zomp-script draws without --lang.
+    launch: async () => {
+      const browser =
+          await playwright.chromium.launch({executablePath, headless: true, args: switches});
+      const newContext = browser.newContext.bind(browser);
+      const newPage = browser.newPage.bind(browser);
+      browser.newContext = (options = {}) => newContext({locale: 'ru', ...options});
+      browser.newPage = (options = {}) => newPage({locale: 'ru', ...options});
+      return browser;
+    },
     // A browser whose pages can be hidden and frozen: one that playwright-core finds running and
     // leaves as it is (it otherwise keeps every page shown, which Chromium never freezes).
     launchFreezable: async () => {
       const profile = mkdtempSync(path.join(os.tmpdir(), 'zomp-chromium-'));
       const chromium = spawn(executablePath, [
-        '--headless', '--remote-debugging-port=0', `--user-data-dir=${profile}`, ...switches,
+        '--headless', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
+        '--accept-lang=ru', ...switches,
         'about:blank',
       ], {stdio: ['ignore', 'ignore', 'pipe'], detached: true});  // its own process group
       const endpoint = await new Promise((resolve, reject) => {

@@ -1,6 +1,7 @@
-// zomp.js and zomp.wasm: the game on a web page. The pictures come with the page; the
-// high-score table "best.dta" lives in the browser's IndexedDB, loaded before the program
-// starts and written back whenever the program flushes a file to disk.
+// zomp.js and zomp.wasm: the game on a web page. The pictures come with the page, both sets;
+// the high-score table "best.dta" lives in the browser's IndexedDB, loaded before the program
+// starts and written back whenever the program flushes a file to disk. The page names the
+// language in the program's arguments (host/web/page_language.h).
 #include <emscripten/html5.h>
 #include <unistd.h>
 
@@ -9,7 +10,10 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "host/common/language_choice.h"
+#include "host/web/page_language.h"
 #include "host/web/web_host.h"
 #include "host/web/web_page.h"
 #include "program/startup.h"
@@ -21,16 +25,15 @@ namespace fs = std::filesystem;
 constexpr const char* pictureFolder = "/pictures";  // where the page's data files land
 constexpr const char* gameFolder = "/zomp";         // the program's current directory
 
-// The pictures beside the table, in the folder where the program looks for its files.
+// The pictures beside the table, the English set in its folder, in the folder where the program
+// looks for its files.
 std::string prepareGameFolder() {
   zomp_web_mount_kept_folder(gameFolder);  // without IndexedDB it lasts as long as the page
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(pictureFolder, error)) {
-    fs::copy_file(entry.path(), fs::path(gameFolder) / entry.path().filename(),
-                  fs::copy_options::overwrite_existing, error);
-    if (error) return "the pictures could not be laid out: " + error.message();
-  }
-  if (error) return "the pictures are missing: " + error.message();
+  if (!fs::is_directory(pictureFolder, error)) return "the pictures are missing";
+  fs::copy(pictureFolder, gameFolder,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  if (error) return "the pictures could not be laid out: " + error.message();
   fs::remove_all(pictureFolder, error);  // the copies are all the program needs
   if (::chdir(gameFolder) != 0) return "the game's folder cannot be entered";
   return {};
@@ -38,9 +41,11 @@ std::string prepareGameFolder() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   static zomp::web::WebHost machine;
   zomp::attachHost(machine);
+  zomp::gameLanguage = zomp::web::pageLanguage(std::vector<std::string>(argv + 1, argv + argc));
+  zomp_web_language(std::string(zomp::common::nameOfLanguage(zomp::gameLanguage)).c_str());
   std::string failure = prepareGameFolder();
   int code = 1;
   if (failure.empty()) {

@@ -13,6 +13,7 @@
 #include "frame/program_exit.h"
 #include "host/common/arrow_cursor.h"
 #include "host/web/name_row.h"
+#include "host/web/page_language.h"
 #include "host/web/stage_fit.h"
 #include "host/web/tap_means.h"
 #include "host/web/tap_targets.h"
@@ -376,6 +377,7 @@ void WebHost::screenShown(ShownScreen shown) {
     typedName_.clear();
   }
   if (typesName() != typed) zomp_web_name_entry(typesName() ? 1 : 0);
+  zomp_web_switch_free(switchLosesNothing(shown_) ? 1 : 0);
 }
 
 void WebHost::nameStored(int, std::string_view) {
@@ -383,6 +385,7 @@ void WebHost::nameStored(int, std::string_view) {
   shown_.reset();
   tapKey_ = false;
   zomp_web_name_entry(0);
+  zomp_web_switch_free(switchLosesNothing(shown_) ? 1 : 0);
 }
 
 double WebHost::tapReachScreen() const {

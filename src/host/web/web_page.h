@@ -55,6 +55,11 @@ void zomp_web_toggle_fullscreen();
 // The player's choice of whole factors only, or a picture that fills the stage (F10), is
 // turned, and kept by the browser for the next visits.
 void zomp_web_toggle_scaling();
+// The language the game speaks ("ru" or "en"): the page's switch shows it.
+void zomp_web_language(const char* name);
+// Whether switching the language now, which starts the program again, loses nothing
+// (page_language.h): the page asks the player first where it would.
+void zomp_web_switch_free(int free);
 // The program has ended with this exit code; `failure` is empty or what stopped it.
 void zomp_web_program_ended(int code, const char* failure);
 

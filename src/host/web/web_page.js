@@ -82,9 +82,11 @@ mergeInto(LibraryManager.library, {
       zompHelp.panel.hidden = true;
       zompPage.report();
     },
-    // A press anywhere while the panel shows (before anything else on the page hears it).
+    // A press anywhere while the panel shows (before anything else on the page hears it), but
+    // on its language switch, which is its own button.
     close: function(event) {
       if (!zompHelp.open) return;
+      if (event.target instanceof Element && event.target.closest('.language-switch')) return;
       event.preventDefault();
       event.stopImmediatePropagation();
       zompHelp.closedAt = performance.now();
@@ -603,8 +605,17 @@ mergeInto(LibraryManager.library, {
     if (Module['toggleFullscreen']) Module['toggleFullscreen']();
   },
 
+  // The page's language switch (index.html's pageLanguage) shows the game's language, and
+  // starts the program again at once where that loses nothing.
+  zomp_web_language: function(name) {
+    if (Module['onLanguage']) Module['onLanguage'](UTF8ToString(name));
+  },
+  zomp_web_switch_free: function(free) {
+    if (Module['onSwitchFree']) Module['onSwitchFree'](!!free);
+  },
   zomp_web_program_ended__deps: ['$zompPage', '$zompHelp'],
   zomp_web_program_ended: function(code, failure) {
+    if (Module['onSwitchFree']) Module['onSwitchFree'](true);  // the game is over and saved
     zompPage.listening = false;  // the program hears nothing more
     zompHelp.hide();
     zompPage.held = false;
