@@ -42,15 +42,22 @@ find_package(SDL2 CONFIG QUIET)
 set(ZLIB_USE_STATIC_LIBS ON)
 add_subdirectory(src)
 
-# The pictures beside the programs; no best.dta: a missing table starts empty.
+# The pictures beside the programs, the English set in its folder; no best.dta: a missing
+# table starts empty.
 set(game_pictures)
-foreach(name IN LISTS ZOMP_DATA_FILES)
+set(english_pictures)
+file(MAKE_DIRECTORY ${ZOMP_GAME_DIR}/${ZOMP_ENGLISH_FOLDER})
+foreach(name IN LISTS ZOMP_DATA_FILES ZOMP_ENGLISH_FILES)
   add_custom_command(OUTPUT ${ZOMP_GAME_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${ZOMP_WINDOWS_PICTURES}/${name} ${ZOMP_GAME_DIR}/${name}
     DEPENDS ${ZOMP_WINDOWS_PICTURES}/${name})
-  list(APPEND game_pictures ${ZOMP_GAME_DIR}/${name})
+  if(name IN_LIST ZOMP_ENGLISH_FILES)
+    list(APPEND english_pictures ${ZOMP_GAME_DIR}/${name})
+  else()
+    list(APPEND game_pictures ${ZOMP_GAME_DIR}/${name})
+  endif()
 endforeach()
-add_custom_target(game_data ALL DEPENDS ${game_pictures})
+add_custom_target(game_data ALL DEPENDS ${game_pictures} ${english_pictures})
 
 if(NOT TARGET zomp)
   message(STATUS "No SDL2 for Windows was found: only zomp-script.exe is built")
@@ -67,8 +74,8 @@ add_custom_command(OUTPUT ${ZOMP_GAME_DIR}/SDL2.dll
   DEPENDS ${sdl_dll})
 add_custom_target(game_sdl ALL DEPENDS ${ZOMP_GAME_DIR}/SDL2.dll)
 
-# The zip: one folder zomp-VERSION with the programs (stripped), SDL2.dll, the pictures, a
-# README.txt with Windows line ends and the licence.
+# The zip: one folder zomp-VERSION with the programs (stripped), SDL2.dll, the pictures (the
+# English set in en/), a README.txt with Windows line ends and the licence.
 find_program(ZOMP_STRIP NAMES ${ZOMP_MINGW}-strip REQUIRED)
 find_program(ZOMP_ZIP zip REQUIRED)
 set(ZOMP_SDL2_VERSION ${SDL2_VERSION})
@@ -87,9 +94,12 @@ add_custom_command(OUTPUT ${zip_file}
   COMMAND ${ZOMP_STRIP} -o ${staging}/SDL2.dll ${sdl_dll}
   COMMAND ${CMAKE_COMMAND} -E copy ${game_pictures} ${CMAKE_BINARY_DIR}/README.txt
     ${CMAKE_BINARY_DIR}/LICENSE.txt ${staging}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${staging}/${ZOMP_ENGLISH_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E copy ${english_pictures} ${staging}/${ZOMP_ENGLISH_FOLDER}
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
     ${ZOMP_ZIP} -q -X -r -9 ${zip_file} zomp-${PROJECT_VERSION}
-  DEPENDS zomp zomp-script ${sdl_dll} ${game_pictures} ${CMAKE_BINARY_DIR}/README.txt
+  DEPENDS zomp zomp-script ${sdl_dll} ${game_pictures} ${english_pictures}
+    ${CMAKE_BINARY_DIR}/README.txt
     ${CMAKE_BINARY_DIR}/LICENSE.txt
   COMMENT "Packing ${zip_name}.zip")
 add_custom_target(windows_zip ALL DEPENDS ${zip_file})

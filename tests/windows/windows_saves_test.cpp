@@ -9,6 +9,7 @@
 #include <string>
 
 #include "faults/game_folder.h"
+#include "frame/game_files.h"
 #include "support/file_bytes.h"
 #include "support/screen_places.h"
 #include "support/temp_dir.h"
@@ -27,14 +28,15 @@ using testing::fileBytes;
 
 // The folder's entries besides the game's own files and what a run writes for the test. The
 // Linux save tests' GameFolder::leftovers knows its own files by the names it copied; here the
-// unpacked zip's are known by their kinds.
+// unpacked zip's are known by their kinds, and the English set by its folder.
 std::set<std::string> leftovers() {
   std::set<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
     const std::string name = entry.path().filename().string();
     const bool own = entry.path().extension() == ".dta" || entry.path().extension() == ".exe" ||
                      entry.path().extension() == ".dll" || entry.path().extension() == ".txt";
-    if (!own && name != "run.script" && name != "run.out" && name != "run.err") {
+    const bool englishSet = name == englishFolder && entry.is_directory();
+    if (!own && !englishSet && name != "run.script" && name != "run.out" && name != "run.err") {
       names.insert(name);
     }
   }

@@ -38,7 +38,7 @@ std::string utf16(const std::string& ascii) {
   return wide;
 }
 
-TEST(WindowsZip, HoldsTheProgramsSdlThePicturesTheReadmeAndTheLicenceButNoTable) {
+TEST(WindowsZip, HoldsTheProgramsSdlBothSetsOfPicturesTheReadmeAndTheLicenceButNoTable) {
   const std::string folder = "zomp-" + std::string(ZOMP_VERSION) + "/";
   std::set<std::string> expected = {folder,
                                     folder + "zomp.exe",
@@ -46,8 +46,11 @@ TEST(WindowsZip, HoldsTheProgramsSdlThePicturesTheReadmeAndTheLicenceButNoTable)
                                     folder + "SDL2.dll",
                                     folder + "README.txt",
                                     folder + "LICENSE.txt"};
-  for (const GamePicture& picture : checkedPictures)
-    expected.insert(folder + std::string(picture.name));
+  expected.insert(folder + std::string(englishFolder) + "/");
+  for (const GamePicture& picture : checkedPictures) {
+    expected.insert(folder + picture.path(Language::russian));
+    expected.insert(folder + picture.path(Language::english));
+  }
   EXPECT_EQ(lines(commandOutput("unzip -Z1 '" ZOMP_WINDOWS_ZIP "'")), expected);
   // Notepad's line ends, in both texts.
   for (const char* text : {"README.txt", "LICENSE.txt"}) {
