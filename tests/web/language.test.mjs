@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  assertSamePicture, changed, click, eventually, gamePicture, logo, scriptShot, startButton,
+  assertSamePicture, changed, click, eventually, logo, menu, openMenu, scriptShot, startButton,
   tapElement, touchHelpShown, untilBoard, untilTitle,
 } from './game_page.mjs';
 import {pageTests} from './page_tests.mjs';
@@ -60,6 +60,22 @@ test('the first of the browser\'s languages that the game speaks chooses its pic
     await expectTitleIn(page, language, languages.join(','));
     await context.close();
   }
+});
+
+// The page carries most of the English set as its differences from the Russian one: the menu
+// over the board is one of those made again.
+test('the English menu on the page is the scripted machine\'s', async () => {
+  const context = await web.browser.newContext({viewport, locale: 'en-US'});
+  const page = await context.newPage();
+  await page.goto(web.site.url);
+  await expectTitleIn(page, 'en', 'an English browser');
+  await click(page, startButton);
+  await untilBoard(page);
+  const shown = await openMenu(page);
+  const expected = scriptShot(null, ['wait 3', `click 1 ${startButton.join(' ')}`, 'wait 1',
+                                     'key 27', 'wait 1'], 'en');
+  assertSamePicture(shown, expected, 'the English menu', menu);
+  await context.close();
 });
 
 test('the switch on the title starts again in the other language at once, kept over a reload', async () => {

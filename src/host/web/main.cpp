@@ -5,13 +5,16 @@
 #include <emscripten/html5.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "frame/game_files.h"
 #include "host/common/language_choice.h"
 #include "host/web/page_language.h"
 #include "host/web/web_host.h"
@@ -25,6 +28,42 @@ namespace fs = std::filesystem;
 constexpr const char* pictureFolder = "/pictures";  // where the page's data files land
 constexpr const char* gameFolder = "/zomp";         // the program's current directory
 
+// A whole file through C's files (no file streams linked in); none when it cannot be read.
+std::optional<std::string> fileBytes(const std::string& name) {
+  std::FILE* in = std::fopen(name.c_str(), "rb");
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+    bytes.append(buffer, got);
+  }
+  const bool read = !std::ferror(in);
+  std::fclose(in);
+  return read ? std::optional<std::string>(bytes) : std::nullopt;
+}
+
+// The English pictures that came as their differences from the Russian ones (NAME.xor, as
+// english_pictures.py packs them) made whole again, in the English set's folder.
+std::string unpackEnglishSet() {
+  for (const zomp::GamePicture& file : zomp::checkedPictures) {
+    const std::string picture = file.path(zomp::Language::english);
+    const std::string difference = picture + ".xor";
+    std::optional<std::string> bytes = fileBytes(difference);
+    if (!bytes) continue;  // it came whole, or has no English picture
+    const std::optional<std::string> russian = fileBytes(file.path(zomp::Language::russian));
+    if (!russian || russian->size() != bytes->size()) {
+      return "the English picture " + picture + " cannot be made";
+    }
+    for (std::size_t i = 0; i < bytes->size(); ++i) (*bytes)[i] ^= (*russian)[i];
+    std::FILE* out = std::fopen(picture.c_str(), "wb");
+    const bool written = out && std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
+    if (!out || std::fclose(out) != 0 || !written || std::remove(difference.c_str()) != 0) {
+      return "the English picture " + picture + " cannot be written";
+    }
+  }
+  return {};
+}
+
 // The pictures beside the table, the English set in its folder, in the folder where the program
 // looks for its files.
 std::string prepareGameFolder() {
@@ -36,7 +75,7 @@ std::string prepareGameFolder() {
   if (error) return "the pictures could not be laid out: " + error.message();
   fs::remove_all(pictureFolder, error);  // the copies are all the program needs
   if (::chdir(gameFolder) != 0) return "the game's folder cannot be entered";
-  return {};
+  return unpackEnglishSet();
 }
 
 }  // namespace
