@@ -1,6 +1,7 @@
 // zomp.exe played in its window under wine on a virtual X server, as a Windows player plays
 // it: the game started, quit through the menu and a name typed, twice; the window closed in
-// play; the console's lines shown in the window. The user's folder of the wine session is
+// play; the console's lines shown in the window; an English recording of the native
+// zomp-script watched on a Russian Windows. The user's folder of the wine session is
 // named in Cyrillic, and the settings are looked for in its application data.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "close_window.h"
+#include "support/screen_places.h"
 #include "support/window_fixture.h"
 #include "wine_run.h"
 
@@ -139,6 +141,26 @@ TEST_F(WindowsWindow, MissingFilesAreShownInTheWindowUntilEnter) {
   EXPECT_EQ(game.waitForExit(testing::exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_NE(game.standardError().find("не найден необходимый файл quit.dta"), std::string::npos)
       << game.standardError();
+}
+
+// The replay finds the English set by the recording's digest, whatever the display language.
+TEST_F(WindowsWindow, AnEnglishRecordingOfTheNativeScriptedMachineReplaysInTheWindow) {
+  const std::string script = "wait 0.5\nclick 1 " + std::to_string(testing::startButton.x) + " " +
+                             std::to_string(testing::startButton.y) + "\nwait 2\n";
+  const RunEnd recorded =
+      runScript(Program::native, script, {}, {"--lang", "en", "--record", "english.zrp"});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+  ASSERT_EQ(recorded.out, "ZOMP Sorter :\n");
+  GameProcess game(folder.path(), environment(), ZOMP_PROGRAM,
+                   {"zomp.exe", "--replay", "english.zrp"});
+  std::optional<GameView> view;
+  ASSERT_TRUE(eventually([&] { return (view = display.findGameWindow()).has_value(); }))
+      << game.standardError();
+  const auto title = [&] { return display.run("xdotool getwindowname " + view->window); };
+  EXPECT_TRUE(eventually([&] { return title().find("finished") != std::string::npos; }))
+      << title() << game.standardError();
+  display.key("Escape");
+  EXPECT_EQ(game.waitForExit(testing::exitLimit), std::optional<int>(0)) << game.standardError();
 }
 
 }  // namespace
