@@ -26,6 +26,7 @@
 #include "host/replay/recorder.h"
 #include "host/replay/replay_start.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/window_language.h"
 #include "host/sdl/window_settings.h"
 #include "program/game_folder_claim.h"
 #include "program/startup.h"
@@ -44,26 +45,6 @@ int usage() {
                "three or English decides. A replay speaks the language of the pictures it was\n"
                "recorded with.\n";
   return 2;
-}
-
-// The game's language: the one named, which the window's settings then keep; else the one
-// they keep; else the locale's. A damaged settings file is left for the window to report.
-zomp::Language chooseLanguage(const std::optional<zomp::Language>& named) {
-  using namespace zomp::sdl;
-  const std::filesystem::path file = settingsFile();
-  LoadedSettings loaded = loadSettings(file);
-  if (named) {
-    if (loaded.problem.empty() && loaded.settings.language != named && !file.empty()) {
-      loaded.settings.language = named;
-      if (const std::string problem = saveSettings(file, loaded.settings); !problem.empty()) {
-        std::cerr << "zomp: the language is not kept: " << problem << '\n';
-      }
-    }
-    return *named;
-  }
-  if (loaded.problem.empty() && loaded.settings.language) return *loaded.settings.language;
-  return zomp::common::languageOfSystem([](const char* name) { return std::getenv(name); },
-                                        zomp::platform::displayLanguages());
 }
 
 // The keys by their place on the keyboard, whatever its layout (host/common/pointer_keys.h).
@@ -169,7 +150,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  zomp::gameLanguage = chooseLanguage(language);
+  const zomp::sdl::ChosenLanguage chosen = zomp::sdl::windowLanguage(
+      language, zomp::sdl::settingsFile(),
+      zomp::common::languageOfSystem([](const char* name) { return std::getenv(name); },
+                                     zomp::platform::displayLanguages()));
+  if (!chosen.notKept.empty())
+    std::cerr << "zomp: the language is not kept: " << chosen.notKept << '\n';
+  zomp::gameLanguage = chosen.language;
   zomp::catchStopSignals();
   zomp::sdl::SdlHost machine;
   try {
