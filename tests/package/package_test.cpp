@@ -107,8 +107,9 @@ TEST_F(DebianPackage, HoldsUnderUsrWhatAnInstallHolds) {
   // The commands where Debian keeps its games, the programs they start beside nothing else.
   EXPECT_EQ(filesUnder(root / "usr" / "games"), (std::set<std::string>{"zomp", "zomp-script"}));
   EXPECT_FALSE(fs::exists(root / "usr" / "bin"));
-  // The pictures as the build drew them, and an empty table for a new player.
+  // The pictures as the build drew them, both sets, and an empty table for a new player.
   const fs::path data = root / "usr" / "share" / "zomp";
+  EXPECT_TRUE(fs::is_regular_file(data / "en" / "help.dta"));
   for (const auto& entry : fs::recursive_directory_iterator(data)) {
     const std::string name = fs::relative(entry.path(), data).string();
     if (name == "best.dta" || entry.is_directory()) continue;
@@ -144,7 +145,7 @@ TEST_F(DebianPackage, HoldsTheScoreServerWithAUnitThatNothingEnables) {
       fileBytes(root / "usr" / "lib" / "systemd" / "system" / "zomp-scores.service");
   for (const char* line :
        {"ExecStart=/usr/libexec/zomp/zomp-scores --listen 127.0.0.1:8080 --proxied",
-        "--pictures ru=/usr/share/zomp", "DynamicUser=yes", "StateDirectory=zomp-scores",
+        "--pictures /usr/share/zomp\n", "DynamicUser=yes", "StateDirectory=zomp-scores",
         "WantedBy=multi-user.target"}) {
     EXPECT_NE(unit.find(line), std::string::npos) << line << " is not in the unit:\n" << unit;
   }

@@ -26,16 +26,11 @@ std::string namedGameScript(int turns, const std::vector<int>& name, double star
 }
 
 std::string recordedSession(const std::string& script, const std::string& clock,
-                            const std::filesystem::path& pictures) {
+                            const std::string& language) {
   const TempDir dir;
   dir.copyGameData();
-  if (!pictures.empty()) {
-    for (const auto& file : std::filesystem::directory_iterator(pictures)) {
-      std::filesystem::copy_file(file.path(), dir.path() / file.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  const ScriptResult run = runScript(script, "--clock " + clock + " --record game.zrp");
+  const ScriptResult run =
+      runScript(script, "--lang " + language + " --clock " + clock + " --record game.zrp");
   if (run.exitCode != 0) throw std::runtime_error("zomp-script --record failed: " + run.err);
   return fileBytes("game.zrp");
 }

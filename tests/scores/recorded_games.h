@@ -12,9 +12,9 @@ namespace zomp::testing {
 std::string namedGameScript(int turns, const std::vector<int>& name, double startWait = 0.5);
 
 // `zomp-script --record` of the script, in a fresh folder with an empty table and the built
-// game's pictures, or those of `pictures` when named: the file's bytes, compressed.
+// game's pictures, played in `language` (--lang): the file's bytes, compressed.
 std::string recordedSession(const std::string& script, const std::string& clock = "12:00:00",
-                            const std::filesystem::path& pictures = {});
+                            const std::string& language = "ru");
 
 // The games the window's recorder would keep of the script, each as its file's bytes.
 std::vector<std::string> keptGames(const std::string& script);

@@ -14,6 +14,7 @@
 #include "scores/recorded_games.h"
 #include "scores/scores_server.h"
 #include "support/file_bytes.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
 
 namespace zomp::testing {
@@ -107,39 +108,49 @@ TEST(ScoresApi, TheTopIsBestFirstWithTiesInTheOrderTheyArrived) {
   }
 }
 
-TEST(ScoresApi, ARecordingIsReplayedWithTheSetOfPicturesItWasMadeWith) {
-  // A second set, for another language: the built pictures with a help page of its own.
-  const TempDir sets;
-  const std::filesystem::path english = sets.path() / "en";
-  std::filesystem::create_directory(english);
-  for (const auto& file : std::filesystem::directory_iterator(gameDirectory())) {
-    if (file.path().extension() == ".dta" && file.path().filename() != "best.dta") {
-      std::filesystem::copy_file(file.path(), english / file.path().filename());
-    }
-  }
-  std::string help = fileBytes(english / "help.dta");
-  help[1000] = static_cast<char>(help[1000] ^ 1);
-  std::ofstream(english / "help.dta", std::ios::binary) << help;
-
+TEST(ScoresApi, ARecordingIsReplayedWithTheSetOfPicturesItWasMadeWithInItsLanguage) {
+  // The built game's folder holds both sets: an English game replays with the English
+  // pictures, and goes astray with any other.
   const std::string script = namedGameScript(10, {69});
-  const std::string inEnglish = recordedSession(script, "12:00:00", english);
-  const ScoresServer both(
-      {"--pictures", "ru=" + gameDirectory().string(), "--pictures", "en=" + english.string()});
+  const std::string inEnglish = recordedSession(script, "12:00:00", "en");
+  const std::string inRussian = recordedSession(script, "13:00:00", "ru");
+  ASSERT_NE(replay::fromBytes(inEnglish).pictures, replay::fromBytes(inRussian).pictures);
+  const ScoresServer both;
   const httplib::Result en = both.send(inEnglish);
-  const httplib::Result ru = both.send(recordedSession(script, "13:00:00"));
-  ASSERT_EQ(en->status, 201);
-  ASSERT_EQ(ru->status, 201);
+  const httplib::Result ru = both.send(inRussian);
+  ASSERT_EQ(en->status, 201) << en->body;
+  ASSERT_EQ(ru->status, 201) << ru->body;
+  EXPECT_EQ(bodyOf(en).at("entries")[0].at("name"), "E");
   std::map<json, json> languages;
   for (const json& entry : bodyOf(both.client().Get("/api/top"))) {
     languages[entry.at("id")] = entry.at("lang");
   }
   EXPECT_EQ(languages[bodyOf(en).at("entries")[0].at("id")], "en");
   EXPECT_EQ(languages[bodyOf(ru).at("entries")[0].at("id")], "ru");
-  // A server that has only the one set refuses the other's recordings.
-  const ScoresServer russian;
+
+  // A game's folder without en/ has the Russian set alone, and refuses the English games.
+  const TempDir russianOnly;
+  for (const auto& file : std::filesystem::directory_iterator(gameDirectory())) {
+    if (file.path().extension() == ".dta" && file.path().filename() != "best.dta") {
+      std::filesystem::copy_file(file.path(), russianOnly.path() / file.path().filename());
+    }
+  }
+  const ScoresServer russian({"--pictures", russianOnly.path().string()});
   const httplib::Result refused = russian.send(inEnglish);
   EXPECT_EQ(refused->status, 422);
   EXPECT_NE(refused->body.find("other pictures"), std::string::npos);
+  EXPECT_EQ(russian.send(inRussian)->status, 201);
+
+  // A folder without the pictures is no server's: it says so and stops.
+  for (const std::filesystem::path& folder :
+       {russianOnly.path() / "none",
+        std::filesystem::path(ZOMP_SCORES).parent_path().parent_path()}) {
+    GameProcess start(russianOnly.path(), {}, ZOMP_SCORES,
+                      {"--listen", "127.0.0.1:0", "--pictures", folder.string()});
+    EXPECT_EQ(start.waitForExit(std::chrono::seconds(10)), 2) << folder;
+    EXPECT_NE(start.standardError().find("the pictures: " + folder.string()), std::string::npos)
+        << start.standardError();
+  }
 }
 
 TEST(ScoresApi, ANameTypedInCodePage866ComesAsUtf8) {

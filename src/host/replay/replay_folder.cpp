@@ -83,16 +83,25 @@ void showPictures(const fs::path& from, const fs::path& to, const std::string& t
   }
 }
 
-}  // namespace
-
-ReplayFolder::ReplayFolder(const Recording& recording) : gameFolder_(fs::current_path()) {
+// The language whose set of pictures in this folder the recording was made with.
+Language setOfRecording(const Recording& recording) {
   const std::optional<Language> set = setWithDigest(recording.pictures);
   if (!set) {
     throw RecordingError(
         "the recording was made with other pictures than those of this folder, in neither "
         "language; it would go astray");
   }
-  gameLanguage = *set;
+  return *set;
+}
+
+}  // namespace
+
+ReplayFolder::ReplayFolder(const Recording& recording)
+    : ReplayFolder(recording, setOfRecording(recording)) {}
+
+ReplayFolder::ReplayFolder(const Recording& recording, Language set)
+    : gameFolder_(fs::current_path()) {
+  gameLanguage = set;
   folder_ = makeReplayFolder(lock_);
   const std::string table(highScoreFileName);
   const auto removeFolder = [this] {

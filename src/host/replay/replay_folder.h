@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frame/folder_lock.h"
+#include "frame/language.h"
 
 #include "host/replay/recording.h"
 
@@ -18,6 +19,9 @@ class ReplayFolder {
   // digest, and makes its language the game's (throws RecordingError when neither set is
   // the recording's), then makes the replay's folder the current directory.
   explicit ReplayFolder(const Recording& recording);
+  // The same with the language of the set, known to be the recording's: the pictures are not
+  // read again (a server that replays one recording after another knows its sets' digests).
+  ReplayFolder(const Recording& recording, Language set);
   ~ReplayFolder();  // back to the game's folder; the replay's folder is removed
   ReplayFolder(const ReplayFolder&) = delete;
   ReplayFolder& operator=(const ReplayFolder&) = delete;

@@ -22,13 +22,6 @@ bool readListen(const std::string& text, CommandLine& line) {
   return numberIn(text.substr(colon + 1), 0, 65535, line.port);
 }
 
-bool readPictures(const std::string& text, CommandLine& line) {
-  const std::size_t equals = text.find('=');
-  if (equals == std::string::npos || equals == 0 || equals + 1 == text.size()) return false;
-  line.pictures.emplace_back(text.substr(0, equals), text.substr(equals + 1));
-  return true;
-}
-
 }  // namespace
 
 std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args) {
@@ -59,7 +52,8 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
       good = !value.empty();
       line.site = value;
     } else if (option == "--pictures") {
-      good = readPictures(value, line);
+      good = !value.empty();
+      line.pictures = value;
     } else if (option == "--workers") {
       good = numberIn(value, 1, 64, line.workers);
     } else if (option == "--timeout") {
@@ -79,15 +73,15 @@ std::optional<CommandLine> readCommandLine(const std::vector<std::string>& args)
 int usage() {
   std::cerr << "usage: zomp-scores [--listen HOST:PORT] [--database FILE|postgresql://…] [--site "
                "FOLDER]\n"
-               "                   [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N]\n"
+               "                   [--pictures FOLDER] [--workers N] [--limit N]\n"
                "                   [--budget MS] [--timeout S] [--proxied]\n"
                "       zomp-scores --version\n"
                "  --listen    where to take connections (127.0.0.1:8080; port 0: any free one)\n"
                "  --database  the SQLite file of the table (scores.db), or a PostgreSQL\n"
                "              database: postgresql://USER@HOST/NAME\n"
                "  --site      the web build's folder, served at /\n"
-               "  --pictures  a set of pictures to replay with, by language (ru=the program's\n"
-               "              own folder)\n"
+               "  --pictures  the game's folder whose pictures replay: its Russian set, and its\n"
+               "              English one in en/ where it has it (the program's own folder)\n"
                "  --workers   replaying processes kept ready (4)\n"
                "  --limit     games a minute one address may send (30)\n"
                "  --budget    the milliseconds a replay may take (2000)\n"

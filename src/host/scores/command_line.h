@@ -1,10 +1,10 @@
 #pragma once
 // zomp-scores's command line:
 //   zomp-scores [--listen HOST:PORT] [--database FILE|postgresql://…] [--site FOLDER]
-//               [--pictures LANGUAGE=FOLDER]... [--workers N] [--limit N] [--budget MS]
+//               [--pictures FOLDER] [--workers N] [--limit N] [--budget MS]
 //               [--timeout S] [--proxied]
-//   zomp-scores --worker --pictures LANGUAGE=FOLDER...   (a verifying worker, started by the
-//   server) zomp-scores --version
+//   zomp-scores --worker --pictures FOLDER   (a verifying worker, started by the server)
+//   zomp-scores --version
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,8 +23,8 @@ struct CommandLine {
   int port = 8080;                     // 0: any free port, said on the standard error
   std::string database = "scores.db";  // an SQLite file, or a postgresql:// address
   std::optional<std::filesystem::path> site;
-  // The sets of pictures by language; none named: "ru" in the program's own folder.
-  std::vector<std::pair<std::string, std::filesystem::path>> pictures;
+  // The game's folder whose pictures replay (picture_sets.h); none named: the program's own.
+  std::optional<std::filesystem::path> pictures;
   int workers = 4;
   int limit = 30;    // submissions a minute from one address
   int timeout = 10;  // seconds a read or write of a client may wait

@@ -33,16 +33,11 @@ fs::path ownProgram() {
 }
 
 // The worker's command: this program, with the same pictures.
-std::vector<std::string> workerCommand(const std::vector<PictureSet>& sets) {
-  std::vector<std::string> command = {ownProgram().string(), "--worker"};
-  for (const PictureSet& set : sets) {
-    command.push_back("--pictures");
-    command.push_back(set.language + "=" + set.folder.string());
-  }
-  return command;
+std::vector<std::string> workerCommand(const PictureSets& sets) {
+  return {ownProgram().string(), "--worker", "--pictures", sets.folder.string()};
 }
 
-int serve(const CommandLine& line, const std::vector<PictureSet>& sets) {
+int serve(const CommandLine& line, const PictureSets& sets) {
   // SIGINT and SIGTERM stop the server from a thread of their own; every other thread, and
   // the workers, are started with them blocked until then.
   sigset_t stops;
@@ -104,10 +99,9 @@ int main(int argc, char** argv) {
   if (line->version) {
     return zomp::printOnly("zomp-scores", "zomp-scores " + std::string(zomp::gameVersion) + '\n');
   }
-  if (line->pictures.empty()) line->pictures.emplace_back("ru", ownProgram().parent_path());
-  std::vector<PictureSet> sets;
+  PictureSets sets;
   try {
-    sets = readPictureSets(line->pictures);
+    sets = readPictureSets(line->pictures.value_or(ownProgram().parent_path()));
   } catch (const std::exception& error) {
     std::cerr << "zomp-scores: " << error.what() << '\n';
     return 2;

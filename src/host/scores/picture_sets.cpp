@@ -2,33 +2,51 @@
 
 #include <stdexcept>
 
+#include "frame/file_names.h"
+#include "frame/game_files.h"
 #include "host/replay/digest.h"
 
 namespace zomp::scores {
 namespace fs = std::filesystem;
+namespace {
 
-std::vector<PictureSet> readPictureSets(
-    const std::vector<std::pair<std::string, fs::path>>& folders) {
-  std::vector<PictureSet> sets;
-  const fs::path back = fs::current_path();
-  for (const auto& [language, folder] : folders) {
-    if (!fs::is_directory(folder)) {
-      throw std::runtime_error("the pictures of " + language + ": " + folder.string() +
-                               " is no folder");
-    }
-    fs::current_path(folder);
-    const std::uint64_t digest = replay::pictureDigest();
-    fs::current_path(back);
-    sets.push_back({language, fs::absolute(folder), digest});
+// Back to the folder the server was in, however the reading ended.
+struct FolderReturn {
+  fs::path folder = fs::current_path();
+  ~FolderReturn() {
+    std::error_code ignored;
+    fs::current_path(folder, ignored);
   }
-  return sets;
+};
+
+}  // namespace
+
+std::optional<Language> PictureSets::languageOf(std::uint64_t digest) const {
+  for (const PictureSet& set : sets) {
+    if (set.digest == digest) return set.language;
+  }
+  return std::nullopt;
 }
 
-const PictureSet* setOf(const std::vector<PictureSet>& sets, std::uint64_t digest) {
-  for (const PictureSet& set : sets) {
-    if (set.digest == digest) return &set;
+PictureSets readPictureSets(const fs::path& folder) {
+  if (!fs::is_directory(folder)) {
+    throw std::runtime_error("the pictures: " + folder.string() + " is no folder");
   }
-  return nullptr;
+  PictureSets read{fs::absolute(folder), {}};
+  const FolderReturn back;
+  fs::current_path(folder);
+  for (const GamePicture& picture : checkedPictures) {
+    if (!resolveFileName(picture.path(Language::russian))) {
+      throw std::runtime_error("the pictures: " + folder.string() + " holds no " +
+                               std::string(picture.name));
+    }
+  }
+  read.sets.push_back({Language::russian, replay::pictureDigest(Language::russian)});
+  if (const std::optional<std::string> english = resolveFileName(englishFolder);
+      english && fs::is_directory(pathOf(*english))) {
+    read.sets.push_back({Language::english, replay::pictureDigest(Language::english)});
+  }
+  return read;
 }
 
 }  // namespace zomp::scores

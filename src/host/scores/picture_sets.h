@@ -1,24 +1,32 @@
 #pragma once
-// The sets of pictures a score server replays with, one a language: a recording names its
-// pictures by their digest, and the set of that digest plays it.
+// The pictures a score server replays with: a game's folder, as the game keeps it, with its
+// Russian set and, where the folder holds the English pictures, its English set. A recording
+// names its set by its digest; the set of that digest, in its language, plays it. The digests
+// are read once: the pictures do not change while the server runs.
 #include <cstdint>
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <vector>
+
+#include "frame/language.h"
 
 namespace zomp::scores {
 
 struct PictureSet {
-  std::string language;          // "ru", "en"
-  std::filesystem::path folder;  // the fifteen picture files
-  std::uint64_t digest = 0;      // pictureDigest() of that folder
+  Language language = Language::russian;
+  std::uint64_t digest = 0;  // pictureDigest(language) of the folder
 };
 
-// Reads each folder's digest. Throws std::runtime_error for what is no folder.
-std::vector<PictureSet> readPictureSets(
-    const std::vector<std::pair<std::string, std::filesystem::path>>& folders);
+struct PictureSets {
+  std::filesystem::path folder;  // the game's folder, absolute
+  std::vector<PictureSet> sets;  // Russian first
 
-// The set whose digest is `digest`, or nullptr.
-const PictureSet* setOf(const std::vector<PictureSet>& sets, std::uint64_t digest);
+  // The set whose digest is `digest`, or nothing.
+  std::optional<Language> languageOf(std::uint64_t digest) const;
+};
+
+// The sets of `folder`. Throws std::runtime_error for what is no folder, or one that lacks a
+// picture of the Russian set.
+PictureSets readPictureSets(const std::filesystem::path& folder);
 
 }  // namespace zomp::scores

@@ -5,6 +5,8 @@
 
 #include "frame/cp866.h"
 #include "frame/host.h"
+#include "frame/language.h"
+#include "host/common/language_choice.h"
 #include "host/replay/player.h"
 #include "host/replay/recording.h"
 #include "host/replay/replay_folder.h"
@@ -33,22 +35,24 @@ Verdict refused(std::string why) {
 
 }  // namespace
 
-Verdict verifyRecording(std::string_view bytes, const std::vector<PictureSet>& sets) {
+Verdict verifyRecording(std::string_view bytes, const PictureSets& sets) {
   std::optional<replay::Recording> recording;
   try {
     recording = replay::fromBytes(bytes);
   } catch (const replay::RecordingError& error) {
     return refused(std::string("the recording cannot be read: ") + error.what());
   }
-  const PictureSet* set = setOf(sets, recording->pictures);
-  if (!set) return refused("the recording was made with other pictures than this server has");
+  const std::optional<Language> language = sets.languageOf(recording->pictures);
+  if (!language) {
+    return refused("the recording was made with other pictures than this server has");
+  }
 
   const FolderReturn back;
   ReplayWitness witness;
   std::optional<replay::ReplayFolder> folder;
   try {
-    fs::current_path(set->folder);
-    folder.emplace(*recording);
+    fs::current_path(sets.folder);
+    folder.emplace(*recording, *language);
   } catch (const std::exception& error) {
     return refused(std::string("the replay cannot start: ") + error.what());
   }
@@ -69,7 +73,7 @@ Verdict verifyRecording(std::string_view bytes, const std::vector<PictureSet>& s
   }
 
   Verdict verdict;
-  verdict.language = set->language;
+  verdict.language = std::string(common::nameOfLanguage(*language));
   for (const NamedGame& game : witness.named) {
     verdict.games.push_back({gameDigest(player.recording(), game.endedAt), fromCp866(game.name),
                              game.score, game.level});

@@ -24,7 +24,8 @@ struct Verdict {
 };
 
 // Replays `bytes` (a recording as stored, compressed or plain) with the set of pictures it
-// was made with. Runs the program: the caller resets the program's state first.
-Verdict verifyRecording(std::string_view bytes, const std::vector<PictureSet>& sets);
+// was made with, in that set's language. Runs the program: the caller resets the program's state
+// first.
+Verdict verifyRecording(std::string_view bytes, const PictureSets& sets);
 
 }  // namespace zomp::scores

@@ -84,7 +84,7 @@ Verdict verdictOf(const std::string& line) {
   }
 }
 
-int runWorker(const std::vector<PictureSet>& sets) {
+int runWorker(const PictureSets& sets) {
   // The answers go where standard output was; whatever the program writes goes to the
   // standard error instead.
   const int answers = dup(STDOUT_FILENO);

@@ -16,7 +16,7 @@
 namespace zomp::scores {
 
 // Serves requests until its input ends; returns the exit code.
-int runWorker(const std::vector<PictureSet>& sets);
+int runWorker(const PictureSets& sets);
 
 // The answer's line for a verdict, and back.
 std::string answerLine(const Verdict& verdict);
