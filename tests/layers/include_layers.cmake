@@ -1,10 +1,11 @@
 # Fails when a file of src/ includes a file of a folder above its own. The folders, from the
 # bottom: the platform layer (frame), the subsystems (input, pictures, screens, game), the
 # program that ties them (program); then the hosts: what several hosts share (host/common),
-# the recorder and the player that wrap any host (host/replay), and the hosts themselves
+# the recorder and the player that wrap any host (host/replay), the sending of games to a score
+# server (host/online), and the hosts themselves
 # (host/script, host/sdl, host/web, host/scores), which never include each other.
 #   cmake -DSOURCE_DIR=<the repository's src> -P include_layers.cmake
-set(layers frame input pictures screens game program host/common host/replay)
+set(layers frame input pictures screens game program host/common host/replay host/online)
 set(concrete_hosts host/script host/sdl host/web host/scores)
 
 function(layer_of path result)

@@ -2,12 +2,14 @@
 // zomp-script's command line:
 //   zomp-script [--lang ru|en] [--clock HH:MM:SS] [--record FILE] [SCRIPT]
 //   zomp-script [--lang ru|en] --replay FILE [SCRIPT]
+//   zomp-script --submit URL FILE...
 //   zomp-script --version
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/language.h"
+#include "host/online/server_address.h"
 #include "host/script/script_host.h"
 
 namespace zomp::script {
@@ -18,6 +20,9 @@ struct CommandLine {
   std::string scriptFile;                        // empty or "-": the standard input
   std::optional<std::string> recordFile, replayFile;
   std::optional<Language> language;  // from --lang; none: the locale's
+  // --submit: the score server, and the recordings to send it.
+  std::optional<online::ServerAddress> server;
+  std::vector<std::string> submitFiles;
 };
 
 // The arguments after the program's name; nothing when they are not understood.

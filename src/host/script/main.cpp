@@ -1,10 +1,12 @@
 // zomp-script: runs the game on the scripted machine.
 //   zomp-script [--lang ru|en] [--clock HH:MM:SS] [--record FILE] [SCRIPT]
 //   zomp-script [--lang ru|en] --replay FILE [SCRIPT]
+//   zomp-script --submit URL FILE...
 //   zomp-script --version
 // The script comes from the file SCRIPT, or from standard input when none is named. A replay
 // runs the recording as fast as it goes, checks its footer (exit code 3 when the replay ends
-// otherwise) and then hands over to the script, if one is named.
+// otherwise) and then hands over to the script, if one is named. --submit sends recordings to
+// a score server (submit_files.h).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "host/script/command_line.h"
 #include "host/script/script.h"
 #include "host/script/script_host.h"
+#include "host/script/submit_files.h"
 #include "program/game_folder_claim.h"
 #include "program/startup.h"
 
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
   if (line->version) {
     return zomp::printOnly("zomp-script", "zomp-script " + std::string(zomp::gameVersion) + '\n');
   }
+  if (line->server) return submitFiles(*line->server, line->submitFiles);
   std::optional<Script> script = readScript(*line);
   if (!script) return 2;
   zomp::gameLanguage = line->language.value_or(zomp::common::languageOfSystem(
