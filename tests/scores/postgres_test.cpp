@@ -2,8 +2,12 @@
 // keeping one table with each game once, and a database gone for a while.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +89,52 @@ TEST_F(OnPostgres, ADatabaseGoneForAWhileIsA503AndThenServedAgain) {
   cluster->start();
   EXPECT_EQ(server.send(game)->status, 201);
   EXPECT_EQ(bodyOf(server.client().Get("/api/top")).size(), 1u);
+}
+
+TEST_F(OnPostgres, ARestartDuringAStreamOfGamesIsA503UntilItIsBackAndLosesNone) {
+  const std::vector<std::string> games = shortKeptGames(40);
+  const ScoresServer server({"--database", cluster->uri(), "--limit", "100000"});
+  // One client sends game after game, each again after a 503 until it is taken, as a player's
+  // queue would.
+  std::atomic<bool> stopping{false};
+  std::atomic<int> created{0}, unavailable{0}, createdAfter{0};
+  std::atomic<bool> restarted{false};
+  std::vector<int> others;
+  std::thread sender([&] {
+    for (std::size_t game = 0; game < games.size() && !stopping;) {
+      const httplib::Result answer = server.send(games[game]);
+      const int status = answer ? answer->status : 0;
+      if (status == 201) {
+        ++created;
+        if (restarted) ++createdAfter;
+        ++game;
+      } else if (status == 503) {
+        ++unavailable;
+      } else {
+        others.push_back(status);
+        ++game;
+      }
+    }
+  });
+  const auto until = [](const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  EXPECT_TRUE(until([&] { return created >= 5; }));
+  cluster->stop();
+  EXPECT_TRUE(until([&] { return unavailable >= 3; }));
+  cluster->start();
+  restarted = true;
+  EXPECT_TRUE(until([&] { return createdAfter >= 5; }));
+  stopping = true;
+  sender.join();
+  EXPECT_EQ(others, std::vector<int>{});
+  // Every game taken is in the table once, and the table holds no other.
+  EXPECT_EQ(bodyOf(server.client().Get("/api/top?n=100")).size(),
+            static_cast<std::size_t>(created.load()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scores/recorded_games.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include "host/replay/recorder.h"
@@ -35,9 +36,10 @@ std::string recordedSession(const std::string& script, const std::string& clock,
   return fileBytes("game.zrp");
 }
 
-std::vector<std::string> keptGames(const std::string& script) {
-  const TempDir dir;
-  dir.copyGameData();
+namespace {
+
+// The games kept of the script, played in the current directory.
+std::vector<std::string> keptHere(const std::string& script) {
   resetProgramState();
   std::vector<replay::Recording> games;
   {
@@ -56,6 +58,29 @@ std::vector<std::string> keptGames(const std::string& script) {
   std::vector<std::string> files;
   for (const replay::Recording& game : games) files.push_back(replay::toText(game));
   return files;
+}
+
+}  // namespace
+
+std::vector<std::string> keptGames(const std::string& script) {
+  const TempDir dir;
+  dir.copyGameData();
+  return keptHere(script);
+}
+
+std::vector<std::string> shortKeptGames(int count) {
+  const TempDir dir;
+  dir.copyGameData();
+  const std::string emptyTable = fileBytes("best.dta");
+  std::vector<std::string> games;
+  for (int i = 0; i < count; ++i) {
+    std::ofstream("best.dta", std::ios::binary) << emptyTable;
+    const std::vector<std::string> kept =
+        keptHere(namedGameScript(0, {65 + i % 26}, 0.5 + 0.01 * i));
+    if (kept.empty()) throw std::runtime_error("a short game was not kept");
+    games.push_back(kept.front());
+  }
+  return games;
 }
 
 std::string textOf(const std::string& recording) {

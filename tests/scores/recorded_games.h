@@ -18,6 +18,9 @@ std::string recordedSession(const std::string& script, const std::string& clock 
 
 // The games the window's recorder would keep of the script, each as its file's bytes.
 std::vector<std::string> keptGames(const std::string& script);
+// `count` different short games, each lost at once and named, as the window keeps them: each
+// begun a little later than the one before, from an empty table.
+std::vector<std::string> shortKeptGames(int count);
 
 // A recording's text, and the text made a recording again (plain: the server takes both).
 std::string textOf(const std::string& recording);

@@ -22,6 +22,7 @@ class ScoresServer {
   ScoresServer& operator=(const ScoresServer&) = delete;
 
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
   httplib::Client client() const;
   // POST /api/games with these bytes.
   httplib::Result send(const std::string& recording) const;
