@@ -5,7 +5,13 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "host/common/arrow_cursor.h"
+#ifdef ZOMP_SCORES
+#include "scores/scores_server.h"
+#endif
+#include "support/file_bytes.h"
 #include "support/script_run.h"
 #include "support/window_fixture.h"
 
@@ -79,6 +85,26 @@ class WindowKeys : public WindowPlay {
     const ScriptResult replay = runScript("", "--replay " + (folder.path() / "keys.zrp").string());
     EXPECT_EQ(replay.exitCode, 0) << replay.err;
   }
+
+  // A score server takes the session's two named games, at the places the table gave them.
+  void takenByAScoreServer() {
+#ifdef ZOMP_SCORES
+    const std::string session = fileBytes(folder.path() / "keys.zrp");
+    const ScoresServer server;
+    const httplib::Result answer = server.send(session);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 201) << answer->body;
+    const nlohmann::json entries = nlohmann::json::parse(answer->body).at("entries");
+    ASSERT_EQ(entries.size(), 2u) << answer->body;
+    EXPECT_EQ(entries[0].at("name"), "Keys");
+    EXPECT_EQ(entries[1].at("name"), "Q");
+    const nlohmann::json top = nlohmann::json::parse(server.client().Get("/api/top")->body);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].at("name"), "Keys");
+    EXPECT_EQ(top[1].at("name"), "Q");
+    EXPECT_EQ(top[1].at("score"), 0);
+#endif
+  }
 };
 
 TEST_F(WindowKeys, AGameFromTheTitleToALossTheNameAndTheTopTenWithKeysAlone) {
@@ -135,6 +161,7 @@ TEST_F(WindowKeys, AGameFromTheTitleToALossTheNameAndTheTopTenWithKeysAlone) {
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_EQ(tableOnDisk().substr(0, 12), "Q\r\n0\r\nKeys\r\n");  // the later of equals first
   replaysAsPlayed();
+  takenByAScoreServer();
 }
 
 }  // namespace
