@@ -36,7 +36,7 @@ art-sheet: build
 
 # Printed tables, also written to docs/benchmarks.md: each step listed in bench/run (the
 # core's drawing, the window under virtual X servers, ...).
-bench: DEPS = ci
+bench: DEPS = bench
 bench: build
 	bench/run $(BUILD)
 

@@ -16,6 +16,7 @@ SubmissionAnswer submitRecording(const ServerAddress& server, const std::string&
   client.set_connection_timeout(connectSeconds);
   client.set_read_timeout(answerSeconds);
   client.set_write_timeout(answerSeconds);
+  client.set_tcp_nodelay(true);  // the recording goes after its head at once
   const httplib::Result result =
       client.Post(server.path + "/api/games", recording, "application/octet-stream");
   if (!result) {

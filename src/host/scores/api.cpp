@@ -160,6 +160,9 @@ void serveApi(httplib::Server& server, Services& services) {
   server.set_read_timeout(services.timeout, 0);
   server.set_write_timeout(services.timeout, 0);
   server.set_keep_alive_timeout(services.timeout);
+  // An answer goes at once: with Nagle's wait, its body would wait for the client's delayed
+  // acknowledgement of its head, some 40 ms.
+  server.set_tcp_nodelay(true);
   // A body larger than a recording may be is refused before it is read.
   server.set_payload_max_length(maxSentRecordingBytes);
   server.set_pre_routing_handler([&](const httplib::Request& request, httplib::Response& response) {
