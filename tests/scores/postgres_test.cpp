@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -95,21 +96,26 @@ TEST_F(OnPostgres, ARestartDuringAStreamOfGamesIsA503UntilItIsBackAndLosesNone) 
   const std::vector<std::string> games = shortKeptGames(40);
   const ScoresServer server({"--database", cluster->uri(), "--limit", "100000"});
   // One client sends game after game, each again after a 503 until it is taken, as a player's
-  // queue would.
+  // queue would. A game whose commit went through as the database went down, its answer lost,
+  // is a 503 and then known already: a 200.
   std::atomic<bool> stopping{false};
   std::atomic<int> created{0}, unavailable{0}, createdAfter{0};
   std::atomic<bool> restarted{false};
   std::vector<int> others;
   std::thread sender([&] {
+    bool refusedBefore = false;
     for (std::size_t game = 0; game < games.size() && !stopping;) {
       const httplib::Result answer = server.send(games[game]);
       const int status = answer ? answer->status : 0;
-      if (status == 201) {
+      const bool known = status == 200 && std::exchange(refusedBefore, false);
+      if (status == 201 || known) {
+        refusedBefore = false;
         ++created;
         if (restarted) ++createdAfter;
         ++game;
       } else if (status == 503) {
         ++unavailable;
+        refusedBefore = true;
       } else {
         others.push_back(status);
         ++game;
