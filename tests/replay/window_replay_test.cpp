@@ -13,6 +13,7 @@
 #include "host/replay/recording.h"
 #include "plain_pictures.h"
 #include "support/file_bytes.h"
+#include "support/screen_places.h"
 #include "support/script_run.h"
 #include "support/window_fixture.h"
 
@@ -255,13 +256,14 @@ TEST_F(RecordedWindowGame, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   const Screenshot paused = display.screenshot(*view);
   EXPECT_TRUE(stillFor(*view, paused, milliseconds(1200))) << "the paused replay goes on";
   display.key("space");
-  // Halved down to a quarter and no further, then doubled up to sixteen times and no further.
+  // Halved down to a half and no further, then doubled up to eight times and no further.
   for (int i = 0; i < 3; ++i) display.key("minus");
-  EXPECT_TRUE(eventually([&] { return title(*view).find("replay ¼×") != std::string::npos; }))
+  EXPECT_TRUE(eventually([&] { return title(*view).find("replay ½×") != std::string::npos; }))
       << title(*view);
-  for (int i = 0; i < 7; ++i) display.key("plus");
-  EXPECT_TRUE(eventually([&] { return title(*view).find("replay 16×") != std::string::npos; }))
+  for (int i = 0; i < 6; ++i) display.key("plus");
+  EXPECT_TRUE(eventually([&] { return title(*view).find("replay 8×") != std::string::npos; }))
       << title(*view);
+  EXPECT_NE(title(*view).find("N next game, End to the end"), std::string::npos) << title(*view);
   EXPECT_TRUE(eventually([&] { return title(*view).find("finished") != std::string::npos; }))
       << title(*view);
   // The arrow stands where the recorded pointer last was (the last click, on the left
@@ -276,6 +278,36 @@ TEST_F(RecordedWindowGame, TheWindowPlaysARecordingBackWithPauseSpeedAndStop) {
   display.key("Escape");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
   EXPECT_EQ(tableOnDisk(), ownTable) << "the replay wrote the table";
+}
+
+// A session of two games, recorded by the scripted machine, the pointer at one place in each:
+// N passes over the first game's forty seconds at once and plays the second at its pace, End
+// passes to the end.
+TEST_F(WindowReplay, NPassesToTheNextGameAndEndToTheEnd) {
+  const ScriptResult recorded = runScript(
+      "wait 1\nclick 1 " + point(startButton) + "\nmove 100 100\nwait 40\nkey 27\nwait 1\n" +
+          "click 1 " + point(menuItem(1)) + "\nwait 1\nmove 500 400\nwait 60\n",
+      "--record session.zrp");
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+  GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                   {"--replay", "session.zrp"});
+  const std::optional<GameView> view = window();
+  ASSERT_TRUE(view) << game.standardError();
+  const auto pointerAt = [&](int x, int y) {
+    return eventually(
+        [&] { return arrowBodyShown(*view, display.screenshot(*view), x, y) == arrowBodySize(); });
+  };
+  EXPECT_TRUE(pointerAt(100, 100)) << "the first game does not show";
+  display.key("n");
+  EXPECT_TRUE(pointerAt(500, 400)) << "N does not pass to the second game";
+  EXPECT_TRUE(eventually([&] { return title(*view).find("replay 1×") != std::string::npos; }))
+      << title(*view);
+  EXPECT_EQ(title(*view).find("finished"), std::string::npos) << "N passed the second game too";
+  display.key("End");
+  EXPECT_TRUE(eventually([&] { return title(*view).find("finished") != std::string::npos; }))
+      << title(*view);
+  display.key("Escape");
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
 }
 
 // A recorded game that ends by quitting from the menu: the replayed program saves its table,

@@ -64,7 +64,8 @@ TEST(WindowOutput, HelpNamesTheKeysThatPlayWithoutAMouseAndStartsNothing) {
   EXPECT_EQ(game.waitForExit(std::chrono::seconds(10)), std::optional<int>(0));
   for (const char* line :
        {"Enter or Space starts", "A S D turn", "Q W E clockwise", "Z and C release",
-        "1 to 4 choose, or the arrows and Enter", "any key goes back", "--replay FILE"}) {
+        "1 to 4 choose, or the arrows and Enter", "any key goes back", "--replay FILE",
+        "(½× to 8×), N passes to the next game, End to the end"}) {
     EXPECT_NE(game.standardOutput().find(line), std::string::npos) << line;
   }
   EXPECT_EQ(game.standardError(), "");

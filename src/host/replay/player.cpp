@@ -16,6 +16,7 @@ namespace zomp::replay {
 namespace {
 
 constexpr std::uint8_t spaceKey = 32, escKey = 27;
+constexpr std::uint8_t endScanCode = 79;  // after the 0 of an extended key
 
 const char* kindName(Kind kind) {
   switch (kind) {
@@ -29,7 +30,6 @@ const char* kindName(Kind kind) {
 }
 
 std::string speedText(double speed) {
-  if (speed == 0.25) return "¼×";
   if (speed == 0.5) return "½×";
   return std::to_string(static_cast<int>(speed)) + "×";
 }
@@ -54,6 +54,20 @@ std::string stateDifference(const std::string& recorded, const std::string& repl
 
 }  // namespace
 
+std::string replayStatusText(const ReplayState& state) {
+  using Phase = ReplayState::Phase;
+  switch (state.phase) {
+    case Phase::before: return "replay";
+    case Phase::playing: return "replay " + speedText(state.speed) + " (" + replayKeys + ")";
+    case Phase::paused: return "replay paused (Space goes on, Esc stops)";
+    case Phase::toNextGame: return "replay passing to the next game (Esc stops)";
+    case Phase::toEnd: return "replay passing to the end (Esc stops)";
+    case Phase::finished: return "replay finished (Esc closes)";
+    case Phase::astray: return "replay went astray (Esc closes)";
+  }
+  return "replay";
+}
+
 Player::Player(Recording recording, Host& inner, Pace pace, ReplayView* view)
     : WrappingHost(inner), recording_(std::move(recording)), pace_(pace), view_(view) {
   clock_ = known_ = recording_.startClock;
@@ -68,7 +82,8 @@ void Player::mismatch(const std::string& text) {
   if (pace_ == Pace::fast) throw ReplayMismatch(text);
   astray_ = true;
   std::cerr << "zomp: " << text << '\n';
-  hold("replay went astray (Esc closes)");
+  show(ReplayState::Phase::astray, text);
+  hold();
 }
 
 // Most questions bring no recorded answer: those are counted and go on with the answers as
@@ -172,7 +187,10 @@ void Player::reachEnd() {
     mismatch("the replay ends otherwise than recorded after question " + std::to_string(answered) +
              ": " + problems);
   }
-  if (pace_ == Pace::real) hold("replay finished (Esc closes)");
+  if (pace_ == Pace::real) {
+    show(ReplayState::Phase::finished);
+    hold();
+  }
   handedOver_ = true;
   sync();
 }
@@ -200,6 +218,14 @@ void Player::tickVirtual() {
 }
 
 void Player::keepPace() {
+  if (skipping()) {
+    // Passing quickly: the watched time keeps up with the recorded, and the window still
+    // shows the screen and answers now and then.
+    tickVirtual();
+    watchedElapsed_ = static_cast<double>(recordedElapsed_);
+    if (Clock::now() - lastControls_ > std::chrono::milliseconds(30)) controls();
+    return;
+  }
   for (;;) {
     tickVirtual();
     if (Clock::now() - lastControls_ > std::chrono::milliseconds(30)) controls();
@@ -218,7 +244,16 @@ void Player::controls() {
   while (inner_.keyWaiting()) {
     const std::uint8_t code = inner_.takeKey();
     if (code == 0) {
-      if (inner_.keyWaiting()) inner_.takeKey();  // an extended key's scan code
+      // An extended key's scan code: End passes to the end.
+      if (inner_.keyWaiting() && inner_.takeKey() == endScanCode && paced_) {
+        skip_ = ReplayState::Phase::toEnd;
+        paused_ = false;
+        changed = true;
+      }
+    } else if ((code == 'n' || code == 'N') && paced_ && skip_ != ReplayState::Phase::toEnd) {
+      skip_ = ReplayState::Phase::toNextGame;
+      paused_ = false;
+      changed = true;
     } else if (code == escKey) {
       exitProgram(0);
     } else if (code == spaceKey) {
@@ -227,11 +262,11 @@ void Player::controls() {
       changed = true;
     } else if (code == '+' || code == '=') {
       tickVirtual();
-      speed_ = std::min(16.0, speed_ * 2);
+      speed_ = std::min(fastestSpeed, speed_ * 2);
       changed = true;
     } else if (code == '-' || code == '_') {
       tickVirtual();
-      speed_ = std::max(0.25, speed_ / 2);
+      speed_ = std::max(slowestSpeed, speed_ / 2);
       changed = true;
     }
   }
@@ -239,13 +274,17 @@ void Player::controls() {
 }
 
 void Player::showStatus() {
-  if (!view_) return;
-  view_->status(paused_ ? "replay paused (Space goes on, Esc stops)"
-                        : "replay " + speedText(speed_) + " (Space pause, + - speed, Esc stop)");
+  show(skipping() ? skip_ : paused_ ? ReplayState::Phase::paused : ReplayState::Phase::playing);
 }
 
-void Player::hold(const std::string& text) {
-  if (view_) view_->status(text);
+void Player::show(ReplayState::Phase phase, const std::string& problem) {
+  if (!view_) return;
+  const ReplayState state{phase, speed_, problem};
+  view_->status(replayStatusText(state));
+  view_->state(state);
+}
+
+void Player::hold() {
   for (;;) {
     sync();
     controls();
@@ -261,7 +300,8 @@ void Player::stopGraphics() {
     } catch (const ReplayMismatch& error) {
       mismatch(error.what());
     }
-    hold("replay finished (Esc closes)");
+    show(ReplayState::Phase::finished);
+    hold();
   }
   sync();
   inner_.stopGraphics();
@@ -270,7 +310,7 @@ void Player::stopGraphics() {
 void Player::pictureRowDrawn(int pixels) {
   if (!arrive(std::nullopt)) return inner_.pictureRowDrawn(pixels);
   // At real pace and speed the pictures build up as they did.
-  if (paced_ && !paused_ && speed_ <= 1) {
+  if (paced_ && !paused_ && speed_ <= 1 && !skipping()) {
     sync();
     inner_.pictureRowDrawn(pixels);
   }
@@ -302,6 +342,16 @@ void Player::delay(int milliseconds) {
 
 void Player::readConsoleLine() {
   if (!arrive(std::nullopt)) inner_.readConsoleLine();
+}
+
+void Player::gameBegan() {
+  if (skip_ == ReplayState::Phase::toNextGame) {
+    skip_ = ReplayState::Phase::playing;
+    tickVirtual();
+    watchedElapsed_ = static_cast<double>(recordedElapsed_);
+    showStatus();
+  }
+  WrappingHost::gameBegan();
 }
 
 }  // namespace zomp::replay

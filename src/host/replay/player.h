@@ -2,8 +2,8 @@
 // The player: a host that answers the program from a recording, question by question, and
 // leans on the host under it only for what is shown (the screen, the cursor, the console).
 // Fast, it runs as quickly as the machine allows and then hands the program over to the host
-// under it; at real pace it keeps the recorded time, takes the watcher's keys (Space pause,
-// + and - speed, Esc stop) and holds the last picture at the end.
+// under it; at real pace it keeps the recorded time, takes the watcher's keys (replayKeys)
+// and holds the last picture at the end.
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -19,12 +19,31 @@ struct ReplayMismatch : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The watcher's keys, as the window's title and zomp --help name them: Space pauses and goes
+// on, + and - double and halve the speed (from ½× to 8×), N passes quickly to the next game of
+// a session, End to the recording's end, Esc stops.
+inline constexpr const char* replayKeys =
+    "Space pause, + - speed, N next game, End to the end, Esc stop";
+inline constexpr double slowestSpeed = 0.5, fastestSpeed = 8;
+
+// Where a replay at real pace stands, for a host that shows it with controls of its own.
+struct ReplayState {
+  enum class Phase { before, playing, paused, toNextGame, toEnd, finished, astray };
+  Phase phase = Phase::before;
+  double speed = 1;
+  std::string problem;  // how it went astray
+};
+
+// The text of a replay's state, for the window's title.
+std::string replayStatusText(const ReplayState& state);
+
 // What the window shows of a replay besides the screen.
 class ReplayView {
  public:
   virtual ~ReplayView() = default;
   virtual void status(const std::string& text) = 0;  // for the window's title
   virtual void pointer(int x, int y) = 0;            // where the recorded mouse is
+  virtual void state(const ReplayState&) {}          // the same as status's text says
 };
 
 class Player : public WrappingHost {
@@ -52,6 +71,8 @@ class Player : public WrappingHost {
   int hundredthsSinceMidnight() override;
   void delay(int milliseconds) override;
   void readConsoleLine() override;
+  // A game that begins ends the quick pass to the next game.
+  void gameBegan() override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -65,11 +86,13 @@ class Player : public WrappingHost {
   void reachEnd();
   std::string footerProblems();
   [[noreturn]] void mismatch(const std::string& text);
-  [[noreturn]] void hold(const std::string& text);
+  [[noreturn]] void hold();
   void keepPace();
   void controls();
   void tickVirtual();
   void showStatus();
+  void show(ReplayState::Phase phase, const std::string& problem = {});
+  bool skipping() const { return skip_ != ReplayState::Phase::playing; }
 
   Recording recording_;
   Pace pace_;
@@ -90,8 +113,10 @@ class Player : public WrappingHost {
   Clock::time_point lastTick_{}, lastControls_{};
   bool paced_ = false;
   bool paused_ = false;
-  double speed_ = 1;  // 0.25 to 16
+  double speed_ = 1;  // slowestSpeed to fastestSpeed
   bool astray_ = false;
+  // playing, or passing quickly to the next game (toNextGame) or to the end (toEnd)
+  ReplayState::Phase skip_ = ReplayState::Phase::playing;
 };
 
 }  // namespace zomp::replay

@@ -1,7 +1,7 @@
 // zomp: the game in a desktop window. It runs in the current directory.
 //   zomp                 play; the last game and the best one are kept as recordings
 //   zomp --record FILE   play, and record the whole session in FILE
-//   zomp --replay FILE   watch a recording (Space pause, + and - speed, Esc stop)
+//   zomp --replay FILE   watch a recording (Space pause, + - speed, N next game, End, Esc)
 //   zomp --lang ru|en    with any of these: play in Russian or English, and remember it
 //   zomp --version       print the game's version and start nothing
 //   zomp --help          print these ways and the game's keys, and start nothing
@@ -51,7 +51,8 @@ int usage() {
 constexpr const char* helpText =
     "usage: zomp [--lang ru|en] [--record FILE | --replay FILE]\n"
     "  --record FILE  record the whole session in FILE\n"
-    "  --replay FILE  watch a recording (Space pause, + and - speed, Esc stop)\n"
+    "  --replay FILE  watch a recording: Space pauses and goes on, + and - double and halve\n"
+    "                 the speed (½× to 8×), N passes to the next game, End to the end, Esc stops\n"
     "  --lang ru|en   play in Russian or English, kept in window.conf for the next start\n"
     "  --version      print the version\n"
     "\n"
