@@ -61,8 +61,9 @@ clean:
 
 # The game on a web page: $(WEB_BUILD)/ gets index.html, one_game.js, zomp.js, zomp.wasm and
 # zomp.data (the pictures, drawn by the native art generator), the app manifest with its icons
-# (drawn there too) and the service worker that keeps the page for offline play. Debian's em++
-# finds its Node modules through NODE_PATH.
+# (drawn there too) and the service worker that keeps the page for offline play; zlib, for its
+# recordings, is built from Debian's source (scripts/web-zlib). Debian's em++ finds its Node
+# modules through NODE_PATH.
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8000
 EM_ENV = NODE_PATH=/usr/share/nodejs
@@ -70,7 +71,10 @@ web:
 	@scripts/install-deps web
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target game_data zomp-script web_icons game_places
+	$(EM_ENV) scripts/web-zlib $(WEB_BUILD)/zlib-source $(WEB_BUILD)/zlib
 	$(EM_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DZLIB_INCLUDE_DIR=$(abspath $(WEB_BUILD))/zlib/include \
+	  -DZLIB_LIBRARY=$(abspath $(WEB_BUILD))/zlib/lib/libz.a \
 	  -DZOMP_WEB_PICTURES=$(abspath $(BUILD))/game -DZOMP_WEB_SITE=$(abspath $(WEB_BUILD)) \
 	  -DZOMP_WEB_PLACES=$(abspath $(BUILD))/game-places.json \
 	  -DZOMP_WEB_SCRIPT=$(abspath $(BUILD))/game/zomp-script \

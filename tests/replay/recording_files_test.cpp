@@ -156,6 +156,27 @@ TEST_F(RecordingFiles, AKeptGameNeverWritesThroughALinkAtItsTemporarysName) {
                                          fs::path(bestLink).filename().string()}));
 }
 
+// The name a kept game is offered under on the page: the day it was kept, its score, its
+// pictures' language.
+TEST(SharedGameName, NamesTheDayTheScoreAndTheLanguage) {
+  const struct {
+    int year, month, day, score;
+    Language language;
+    const char* name;
+  } cases[] = {
+      {2027, 1, 4, 1234, Language::russian, "zomp-2027-01-04-1234-ru.zrp"},
+      {2026, 12, 31, 0, Language::english, "zomp-2026-12-31-0-en.zrp"},
+      {2030, 10, 9, 17, Language::english, "zomp-2030-10-09-17-en.zrp"},
+  };
+  for (const auto& c : cases) {
+    std::tm day{};
+    day.tm_year = c.year - 1900;
+    day.tm_mon = c.month - 1;
+    day.tm_mday = c.day;
+    EXPECT_EQ(sharedGameName(day, c.score, c.language), c.name);
+  }
+}
+
 TEST_F(RecordingFiles, NothingLargerThanASessionMakesIsRead) {
   {
     SCOPED_TRACE("a plain file past the cap, refused before a byte is read");

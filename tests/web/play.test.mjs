@@ -140,7 +140,9 @@ test('a name typed after quitting is in the top ten after a reload', async () =>
   assert.ok(await page.locator('#again').isVisible(), 'no offer to start again');
 
   const table = Buffer.from(await keptTable(page));
-  assert.deepEqual(await keptFiles(page), ['/zomp/best.dta'], 'the browser keeps more than the table');
+  // The table and the kept games, and nothing else (no picture, no save's temporary).
+  const kept = (await keptFiles(page)).filter(name => !/^\/zomp\/(last|best)-game\.zrp$/.test(name));
+  assert.deepEqual(kept, ['/zomp/best.dta'], 'the browser keeps more than the table and the games');
   assert.equal(new TextDecoder('ibm866').decode(table.subarray(0, 10)), 'ZЖук7\r\n0\r\n');
 
   // The reload keeps the table: the top ten from the menu shows the name.

@@ -1,5 +1,6 @@
 #include "host/replay/kept_games.h"
 
+#include <cstdio>
 #include <iostream>
 
 #include "frame/file_names.h"
@@ -22,6 +23,13 @@ void keepGame(const Recording& game, bool lost, const std::filesystem::path& fol
   } catch (const std::exception& error) {
     std::cerr << "zomp: the game's recording was not kept: " << error.what() << '\n';
   }
+}
+
+std::string sharedGameName(const std::tm& day, int score, Language language) {
+  char name[64];
+  std::snprintf(name, sizeof name, "zomp-%04d-%02d-%02d-%d-%s.zrp", day.tm_year + 1900,
+                day.tm_mon + 1, day.tm_mday, score, language == Language::english ? "en" : "ru");
+  return name;
 }
 
 }  // namespace zomp::replay

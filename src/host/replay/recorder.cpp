@@ -204,12 +204,29 @@ void RecorderBase::gameOver(const Snapshot& end, End how) {
   game.footer = {end.answered, how, end.score, end.level, end.screen, end.state};
   game.from = gameFrom_;
   game.lost = end.lost;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page without threads hands the game over at once, on the game's own thread.
+  handOver(game);
+#else
   {
     const std::lock_guard<std::mutex> lock(handing_);
     pending_.push_back(std::move(game));
     if (!hander_.joinable()) hander_ = std::thread([this] { handOverGames(); });
   }
   wake_.notify_one();
+#endif
+}
+
+void RecorderBase::handOver(const EndedGame& game) {
+  try {
+    Recording recording = recordingOf(game.events, game.footer);
+    recording.from = game.from;
+    gameEnded_(recording, game.lost);
+  } catch (const std::exception& error) {
+    std::cerr << "zomp: a finished game was not handed over: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "zomp: a finished game was not handed over\n";
+  }
 }
 
 void RecorderBase::handOverGames() {
@@ -221,15 +238,7 @@ void RecorderBase::handOverGames() {
     pending_.pop_front();
     busy_ = true;
     lock.unlock();
-    try {
-      Recording recording = recordingOf(game.events, game.footer);
-      recording.from = game.from;
-      gameEnded_(recording, game.lost);
-    } catch (const std::exception& error) {
-      std::cerr << "zomp: a finished game was not handed over: " << error.what() << '\n';
-    } catch (...) {
-      std::cerr << "zomp: a finished game was not handed over\n";
-    }
+    handOver(game);
     lock.lock();
     busy_ = false;
     handed_.notify_all();

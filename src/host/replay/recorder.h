@@ -171,6 +171,7 @@ class RecorderBase : public WrappingHost {
   Footer sessionEnd() const;
   void gameOver(const Snapshot& end, End how);
   void handOverGames();
+  void handOver(const EndedGame& game);  // to onGameEnded, its faults reported
   void waitForHandedGames();
 
   Recording header_;  // what every recording of the session begins with

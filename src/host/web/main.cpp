@@ -1,11 +1,16 @@
 // zomp.js and zomp.wasm: the game on a web page. The pictures come with the page, both sets;
-// the high-score table "best.dta" lives in the browser's IndexedDB, loaded before the program
-// starts and written back whenever the program flushes a file to disk. The page names the
-// language in the program's arguments (host/web/page_language.h).
+// the high-score table "best.dta" and the kept games "last-game.zrp" and "best-game.zrp" live in
+// the browser's IndexedDB, loaded before the program starts and written back whenever the
+// program flushes a file to disk. The games are kept as the window keeps them. The page names
+// the language in the program's arguments (host/web/page_language.h).
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +21,9 @@
 
 #include "frame/game_files.h"
 #include "host/common/language_choice.h"
+#include "host/replay/digest.h"
+#include "host/replay/kept_games.h"
+#include "host/replay/recorder.h"
 #include "host/web/page_language.h"
 #include "host/web/web_host.h"
 #include "host/web/web_page.h"
@@ -78,7 +86,51 @@ std::string prepareGameFolder() {
   return unpackEnglishSet();
 }
 
+// The game of the program's run, recorded; each game that ends is kept as the window keeps
+// it, and the page learns that the kept games changed.
+int play(zomp::web::WebHost& machine) {
+  using namespace zomp::replay;
+  Recorder recorder(machine);
+  recorder.onGameEnded([](const Recording& game, bool lost) {
+    keepGame(game, lost, gameFolder);
+    zomp_web_games_kept();
+  });
+  zomp::attachHost(recorder);
+  try {
+    const int code = zomp::runProgram();
+    recorder.finish();
+    zomp::attachHost(machine);
+    return code;
+  } catch (...) {
+    recorder.finish();
+    zomp::attachHost(machine);
+    throw;
+  }
+}
+
 }  // namespace
+
+// The name the page offers a kept game under (0 the last, 1 the best), for the day it was
+// kept; empty when there is none or it cannot be read.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zomp_web_kept_game_name(int best) {
+  using namespace zomp::replay;
+  static std::string name;
+  name.clear();
+  const std::string file = std::string(gameFolder) + "/" + (best ? bestGameFile : lastGameFile);
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return name.c_str();
+  try {
+    const Recording game = readRecording(file);
+    const std::time_t kept = status.st_mtime;
+    std::tm day{};
+    localtime_r(&kept, &day);
+    name = sharedGameName(day, game.footer.score,
+                          setWithDigest(game.pictures).value_or(zomp::gameLanguage));
+  } catch (const RecordingError&) {
+    name.clear();
+  }
+  return name.c_str();
+}
 
 int main(int argc, char** argv) {
   static zomp::web::WebHost machine;
@@ -88,8 +140,9 @@ int main(int argc, char** argv) {
   std::string failure = prepareGameFolder();
   int code = 1;
   if (failure.empty()) {
+    zomp_web_games_kept();
     try {
-      code = zomp::runProgram();
+      code = play(machine);
     } catch (const std::exception& error) {
       failure = error.what();
       code = 1;

@@ -8,7 +8,8 @@
 extern "C" {
 
 // Mounts the folder that the browser keeps (IndexedDB) and fills it with what was kept; of its
-// files only the high-score table "best.dta" is kept. Every fsync() on the folder writes it
+// files only the high-score table "best.dta" and the kept games (last-game.zrp, best-game.zrp)
+// are kept. Every fsync() on the folder writes it
 // back. Returns 0, or 1 when the browser keeps nothing (the folder is there all the same).
 int zomp_web_mount_kept_folder(const char* path);
 // Local time of day in milliseconds, from the browser's clock.
@@ -60,10 +61,15 @@ void zomp_web_language(const char* name);
 // Whether switching the language now, which starts the program again, loses nothing
 // (page_language.h): the page asks the player first where it would.
 void zomp_web_switch_free(int free);
+// The kept games may have changed: the page offers those there are for download
+// (zomp_web_kept_game_name).
+void zomp_web_games_kept();
 // The program has ended with this exit code; `failure` is empty or what stopped it.
 void zomp_web_program_ended(int code, const char* failure);
 
 // What the page tells the host (exported from the program, called by web_page.js).
+// The name a kept game is offered under (0 the last game, 1 the best): empty when none is kept.
+const char* zomp_web_kept_game_name(int best);
 // The pointer (mouse or finger) is at this point of the window, in CSS pixels.
 void zomp_web_on_pointer(double clientX, double clientY);
 // A mouse button (1 left, 2 right, 4 middle) went down (1) or up (0).

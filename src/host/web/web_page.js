@@ -290,13 +290,16 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(wakeUp => {
       const folder = UTF8ToString(path);
       if (!IDBFS.zompKeepsOnlyTheTable) {
-        // The pictures lie in the folder too, copied afresh at every start: they are not kept.
+        // The pictures lie in the folder too, copied afresh at every start, and the temporaries
+        // of saves: only the table and the kept games are kept.
         IDBFS.zompKeepsOnlyTheTable = true;
         const localSet = IDBFS.getLocalSet;
         IDBFS.getLocalSet = (mount, callback) => localSet(mount, (error, set) => {
           if (set) {
             for (const entry of Object.keys(set.entries)) {
-              if (!entry.toLowerCase().endsWith('/best.dta')) delete set.entries[entry];
+              if (!/\/(best\.dta|last-game\.zrp|best-game\.zrp)$/i.test(entry)) {
+                delete set.entries[entry];
+              }
             }
           }
           callback(error, set);
