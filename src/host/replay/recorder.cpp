@@ -98,8 +98,7 @@ void RecorderBase::onGameEnded(GameEnded call) {
   showing_ = handsDown_;
 }
 
-void RecorderBase::arriveShowing(bool clockQuestion) {
-  const int now = clockQuestion ? 0 : inner_.hundredthsSinceMidnight();
+void RecorderBase::arriveShowing(bool clockQuestion, int now) {
   sync();
   handedVersion_ = inner_.screen.version;
   if (!clockQuestion) notePace(now);

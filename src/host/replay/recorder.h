@@ -116,9 +116,20 @@ class RecorderBase : public WrappingHost {
   void arrive(Asked& host, bool clockQuestion) {
     ++questions_;
     if (showing_) {
-      arriveShowing(clockQuestion);
+      arriveShowing(clockQuestion, clockQuestion ? 0 : paceClock(host));
     } else if (!clockQuestion) {
-      notePace(host.hundredthsSinceMidnight());
+      notePace(paceClock(host));
+    }
+  }
+  // The host's clock for a pace mark. A host that sleeps while the program does not look at
+  // the clock (the page) reads it for the recorder with paceHundredths(), which it does not
+  // take for the program's look; any other host is simply asked.
+  template <typename Asked>
+  static int paceClock(Asked& host) {
+    if constexpr (requires { host.paceHundredths(); }) {
+      return host.paceHundredths();
+    } else {
+      return host.hundredthsSinceMidnight();
     }
   }
   // The host's clock, at a question that is not the clock's.
@@ -158,7 +169,7 @@ class RecorderBase : public WrappingHost {
   }
 
  private:
-  void arriveShowing(bool clockQuestion);
+  void arriveShowing(bool clockQuestion, int now);
   // The host ends the program inside a question (window closed, script over): the recording
   // stops before it, with the game as it stands.
   void endedInQuestion();

@@ -522,6 +522,10 @@ double WebHost::clockNow() const {
 
 int WebHost::hundredthsSinceMidnight() {
   clockAsked_ = true;
+  return paceHundredths();
+}
+
+int WebHost::paceHundredths() const {
   const auto elapsed = std::llround(clockNow() - clockAnchor_);
   return static_cast<int>((anchorMilliseconds_ + elapsed) % dayInMilliseconds / 10);
 }

@@ -35,6 +35,9 @@ class WebHost : public Host {
   void setCursorVisible(bool visible) override;
   MouseState readMouse() override;
   int hundredthsSinceMidnight() override;
+  // The same clock, read by a host around this one for itself (the recorder's pace marks):
+  // the program has not looked at it, so a screen that never does still sleeps until news.
+  int paceHundredths() const;
   void delay(int milliseconds) override;
   void clearConsole() override;
   void writeConsoleLine(std::string_view text) override;
