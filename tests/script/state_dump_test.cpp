@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/game_state.h"
-#include "host/common/state_json.h"
+#include "host/common/game_state_json.h"
 
 namespace zomp {
 namespace {
@@ -16,8 +18,9 @@ TEST(StateDump, ShowsEveryBoardVariableWithItsValue) {
   columnCells[2][incomingCell] = 3;
   rotationStep = -1;
   rotationLock = true;
-  nlohmann::json state;
-  common::addGameState(state);
+  common::JsonMembers members;
+  common::addGameState(members);
+  const nlohmann::json state = nlohmann::json::parse(common::jsonObject(members));
 
   std::vector<std::string> names;
 #define ZOMP_BOARD_VARIABLE_NAME(type, name, atLoad, atNewGame) names.push_back(#name);

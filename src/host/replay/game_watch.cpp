@@ -1,7 +1,7 @@
 #include "host/replay/game_watch.h"
 
 #include "game/board_variables.h"
-#include "host/common/state_json.h"
+#include "host/common/game_state_json.h"
 
 namespace zomp::replay {
 
@@ -10,9 +10,9 @@ GameLook lookAtGame() {
 }
 
 std::string publicState() {
-  nlohmann::json state;
+  common::JsonMembers state;
   common::addGameState(state);
-  return state.dump();
+  return common::jsonObject(state);
 }
 
 }  // namespace zomp::replay

@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include <nlohmann/json.hpp>
-
 #include "frame/program_exit.h"
 #include "frame/stop_signals.h"
 #include "frame/version.h"
+#include "host/common/json_text.h"
 #include "host/replay/digest.h"
 #include "host/replay/game_watch.h"
 
@@ -36,18 +35,18 @@ std::string speedText(double speed) {
 
 // The first field in which two states differ, as "name: recorded → replayed".
 std::string stateDifference(const std::string& recorded, const std::string& replayed) {
-  const auto a = nlohmann::json::parse(recorded, nullptr, false);
-  const auto b = nlohmann::json::parse(replayed, nullptr, false);
-  if (a.is_discarded() || !a.is_object()) return "the recorded state cannot be read";
-  for (auto it = a.begin(); it != a.end(); ++it) {
-    if (!b.contains(it.key())) return it.key() + " is missing";
-    if (b[it.key()] != it.value()) {
-      return it.key() + " " + it.value().dump() + " was recorded, " + b[it.key()].dump() +
-             " replayed";
-    }
+  const auto a = common::jsonObjectMembers(recorded);
+  const auto b = common::jsonObjectMembers(replayed);
+  if (!a) return "the recorded state cannot be read";
+  if (!b) return "the replayed state cannot be read";
+  for (const auto& [name, value] : *a) {
+    const auto other = b->find(name);
+    if (other == b->end()) return name + " is missing";
+    if (other->second != value)
+      return name + " " + value + " was recorded, " + other->second + " replayed";
   }
-  for (auto it = b.begin(); it != b.end(); ++it) {
-    if (!a.contains(it.key())) return it.key() + " was not recorded";
+  for (const auto& [name, value] : *b) {
+    if (!a->contains(name)) return name + " was not recorded";
   }
   return {};
 }

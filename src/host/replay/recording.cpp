@@ -8,13 +8,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "frame/hex_digit.h"
 #include "frame/host.h"
 #include "frame/kept_file.h"
 #include "frame/whole_file.h"
 #include "host/common/clock_text.h"
+#include "host/common/json_text.h"
 
 namespace zomp::replay {
 namespace {
@@ -621,8 +620,7 @@ Recording parse(LineReader& in, std::size_t textBytes) {
     const std::string_view line = in.next("state");
     const auto [word, json] = firstWord(line);
     if (word != "state" || json.empty()) in.fail("only the state may follow the footer");
-    const auto state = nlohmann::json::parse(json, nullptr, false);
-    if (state.is_discarded() || !state.is_object()) {
+    if (!common::jsonObjectMembers(json)) {
       in.fail("the state is no JSON object (the file is damaged or cut short)");
     }
     r.footer.state = json;
