@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "frame/palette.h"
 #include "icon.h"
+#include "palette_png.h"
 
 namespace {
 
@@ -51,8 +53,18 @@ int writeWebIcons(const std::filesystem::path& folder) {
       {"icon-maskable-512.png", makeFullBleedIcon(512)},
       {"apple-touch-icon.png", makeFullBleedIcon(180)},  // Apple rounds the corners itself
   };
+  // They come with the page's first visit: as indices of the palette, a fraction of the bytes.
   for (const auto& [name, icon] : icons) {
-    if (!writeIcon(icon, folder / name)) return 1;
+    const std::filesystem::path file = folder / name;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream out(file, std::ios::binary);
+    out << zomp::art::palettePng(icon);
+    out.close();
+    if (error || !out) {
+      std::cerr << "zomp-art-icons: cannot write " << file.string() << '\n';
+      return 1;
+    }
   }
   return 0;
 }
