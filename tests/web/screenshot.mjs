@@ -2,8 +2,12 @@
 // in a desktop window, and docs/phone.png, the same on a phone held upright and played by
 // touch (a wheel just turned), with the touch bar.
 //   node screenshot.mjs SITE_FOLDER OUTPUT.png [phone]
+// run from the repository's folder after make web: the places on the screen come from
+// build/game-places.json unless ZOMP_WEB_PLACES names another file.
 import {browserTools, serve} from './site.mjs';
-import {onWindow, startButton, tap, untilBoard, untilTitle, wheels} from './game_page.mjs';
+
+process.env.ZOMP_WEB_PLACES ||= 'build/game-places.json';
+const {onWindow, openGame, startButton, tap, untilBoard, wheels} = await import('./game_page.mjs');
 
 const [site, output, kind] = process.argv.slice(2);
 const tools = await browserTools();
@@ -12,11 +16,10 @@ const server = await serve(site);
 const browser = await tools.launch();
 try {
   if (kind === 'phone') {
-    const page = await browser.newPage({
+    const context = await browser.newContext({
       viewport: {width: 390, height: 844}, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
     });
-    await page.goto(server.url);
-    await untilTitle(page);
+    const page = await openGame(context, server.url);  // the touch help's panel closed
     await tap(page, startButton);
     await untilBoard(page);
     await page.waitForTimeout(3000);

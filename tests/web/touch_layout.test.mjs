@@ -47,7 +47,8 @@ function layout(page) {
       form: rect(document.getElementById('name-form')),
       hint: hint.checkVisibility() ? {box: rect(hint), text: hint.innerText} : null,
       keys: [...document.querySelectorAll('#touchbar button')].filter(key => key.checkVisibility())
-        .map(key => ({name: key.textContent.trim() || key.title, box: rect(key)})),
+        .map(key => ({name: key.textContent.trim() || key.title, box: rect(key),
+                     cut: key.scrollWidth > key.clientWidth})),
       view: {left: 0, top: 0, right: innerWidth, bottom: innerHeight},
       scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight,
                scrollX, scrollY],
@@ -62,6 +63,7 @@ function assertKeys(shown, room, what) {
   for (const [i, {name, box: key}] of shown.keys.entries()) {
     const [width, height] = [key.right - key.left, key.bottom - key.top];
     assert.ok(width >= 44 && height >= 44, `${what}: ${name} is ${width} x ${height}`);
+    assert.ok(!shown.keys[i].cut, `${what}: ${name}'s label runs out of its key`);
     assert.ok(inside(key, room), `${what}: ${name} at ${show(key)} is outside ${show(room)}`);
     assert.ok(!overlaps(key, shown.picture), `${what}: ${name} covers the picture`);
     for (const other of shown.keys.slice(i + 1)) {
