@@ -229,7 +229,12 @@ void unlockFolder(std::intptr_t lock) {
 }
 
 void showFileAs(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // The page's file system links no file of its kept folder into memory: a copy, in memory.
+  std::filesystem::copy_file(from, to);
+#else
   std::filesystem::create_symlink(from, to);
+#endif
 }
 
 std::filesystem::path settingsFolder() {

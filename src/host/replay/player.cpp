@@ -239,6 +239,9 @@ void Player::keepPace() {
 void Player::controls() {
   lastControls_ = Clock::now();
   sync();
+  // The replay keeps time: a host that sleeps while nothing it is asked about can change (the
+  // page) wakes for its clock's next hundredth rather than for the watcher's next key.
+  inner_.hundredthsSinceMidnight();
   bool changed = false;
   while (inner_.keyWaiting()) {
     const std::uint8_t code = inner_.takeKey();

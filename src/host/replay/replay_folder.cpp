@@ -38,13 +38,16 @@ bool isReplayFolderName(const std::string& name) {
 }
 
 // The folders of replays whose program is gone (killed, or the machine went down): their lock
-// is free. Only this user's own folders of that name are looked at, never a link.
-void removeStaleReplayFolders(const fs::path& temporary) {
+// is free. Only this user's own folders of that name are looked at, never a link, and never
+// `own`, the one just made (a page's locks hold nothing against the page itself).
+void removeStaleReplayFolders(const fs::path& temporary, const fs::path& own) {
   std::error_code error;
   for (fs::directory_iterator entry(temporary, error), end; !error && entry != end;
        entry.increment(error)) {
     const fs::path folder = entry->path();
-    if (!isReplayFolderName(nameOf(folder.filename())) || !platform::isOwnFolder(folder)) continue;
+    if (!isReplayFolderName(nameOf(folder.filename())) || !platform::isOwnFolder(folder) ||
+        folder == own)
+      continue;
     const FolderLock lock(nameOf(folder));
     std::error_code ignored;
     if (lock.held()) fs::remove_all(folder, ignored);
@@ -69,7 +72,7 @@ fs::path makeReplayFolder(std::unique_ptr<FolderLock>& lock) {
     lock = std::make_unique<FolderLock>(pattern);
     // Held elsewhere: a sweeping start has it and removes it.
     if (attempt < 100 && (lock->folderGone() || lock->heldElsewhere())) continue;
-    removeStaleReplayFolders(temporary);
+    removeStaleReplayFolders(temporary, pathOf(pattern));
     return pathOf(pattern);
   }
 }

@@ -2,7 +2,8 @@
 // the high-score table "best.dta" and the kept games "last-game.zrp" and "best-game.zrp" live in
 // the browser's IndexedDB, loaded before the program starts and written back whenever the
 // program flushes a file to disk. The games are kept as the window keeps them. The page names
-// the language in the program's arguments (host/web/page_language.h).
+// the language in the program's arguments (host/web/page_language.h). A recording given by a
+// link (?replay=URL) is watched instead of the game, and one opened from a file after it.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <unistd.h>
@@ -24,7 +25,10 @@
 #include "host/replay/digest.h"
 #include "host/replay/kept_games.h"
 #include "host/replay/recorder.h"
+#include "host/replay/replay_folder.h"
 #include "host/web/page_language.h"
+#include "host/web/watch.h"
+#include "host/web/watch_page.h"
 #include "host/web/web_host.h"
 #include "host/web/web_page.h"
 #include "program/startup.h"
@@ -140,9 +144,18 @@ int main(int argc, char** argv) {
   std::string failure = prepareGameFolder();
   int code = 1;
   if (failure.empty()) {
-    zomp_web_games_kept();
+    zomp::web::hearWatching(machine);
     try {
-      code = play(machine);
+      int watch = zomp_web_watch_wanted();
+      if (watch == 0) {
+        zomp_web_games_kept();
+        code = play(machine);
+        watch = zomp_web_watch_wanted();
+      }
+      while (watch == 1) {
+        code = zomp::web::watchRecording(machine);
+        watch = zomp_web_watch_wanted();
+      }
     } catch (const std::exception& error) {
       failure = error.what();
       code = 1;
