@@ -324,7 +324,7 @@ int main(int argc, char** argv) {
     {
       replay::Recorder recorder(machine);
       recorder.onGameEnded(
-          [folder = fs::absolute("kept")](const replay::Recording& game, bool lost) {
+          [folder = fs::absolute("kept")](const replay::Recording& game, bool lost, bool) {
             replay::keepGame(game, lost, folder);
           });
       GameEndTimer timer(recorder);

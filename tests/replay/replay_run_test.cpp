@@ -296,6 +296,7 @@ const std::string threeGames =
 struct FoundGame {
   Recording recording;
   bool lost;
+  bool named;
 };
 
 // Around the recorder: the question, counted as the recorder counts them, at which each
@@ -320,7 +321,9 @@ std::vector<FoundGame> gamesOf(const std::string& script, Recording* session = n
   script::ScriptHost machine(script::parseScript(script), 12 * 3600 * 1000);
   Recorder recorder(machine);
   std::vector<FoundGame> games;
-  recorder.onGameEnded([&](const Recording& r, bool lost) { games.push_back({r, lost}); });
+  recorder.onGameEnded([&](const Recording& r, bool lost, bool named) {
+    games.push_back({r, lost, named});
+  });
   BeginningsSeen seen(recorder);
   attachHost(seen);
   try {
@@ -369,6 +372,8 @@ TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
   }
   EXPECT_TRUE(games[0].lost);
   EXPECT_FALSE(games[1].lost);
+  // The lost game scored nothing: no name was asked for.
+  EXPECT_FALSE(games[0].named || games[1].named || games[2].named);
   EXPECT_EQ(games[0].recording.footer.end, End::asked);
   EXPECT_EQ(games[2].recording.footer.end, End::exit);
   EXPECT_LT(games[0].recording.from, games[1].recording.from);
@@ -394,6 +399,23 @@ TEST_F(ReplayRun, TheRecorderFindsEachGameOfASessionAndEachReplaysOnItsOwn) {
       << quit.err;
 }
 
+TEST_F(ReplayRun, AGameIsHandedOverAsNamedOnlyWhenANameWasTypedForIt) {
+  // A game that scores, lost, and named for an empty table; the next one begun and left.
+  std::filesystem::remove(dir.path() / "best.dta");
+  std::string script = "wait 0.5\nclick 1 " + point(startButton) + "\n";
+  for (int i = 0; i < 20; ++i) {
+    script +=
+        "click " + std::string(i % 3 == 1 ? "2 " : "1 ") + point(wheel(i % 3)) + "\nwait 0.6\n";
+  }
+  script += "wait 100\nkey 13\nwait 2\nkey 65\nkey 66\nkey 13\nwait 2\n";
+  const auto games = gamesOf(script);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_TRUE(games[0].lost);
+  EXPECT_GT(games[0].recording.footer.score, 0);
+  EXPECT_TRUE(games[0].named);
+  EXPECT_FALSE(games[1].named);
+}
+
 TEST_F(ReplayRun, GamesAreHandedOverOffThePlaysThreadInTheOrderTheyEnded) {
   // Each game is handed over more slowly than play goes on, so that later games wait for the
   // earlier ones while the session's events keep growing under them.
@@ -403,7 +425,7 @@ TEST_F(ReplayRun, GamesAreHandedOverOffThePlaysThreadInTheOrderTheyEnded) {
   };
   std::mutex handing;
   std::vector<Handed> handed;
-  const auto hand = [&](const Recording& r, bool) {
+  const auto hand = [&](const Recording& r, bool, bool) {
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     const std::lock_guard<std::mutex> lock(handing);
     handed.push_back({r, std::this_thread::get_id()});
@@ -472,7 +494,9 @@ TEST_F(ReplayRun, ARecordingStopsAtItsCapAndTheGamesEndedBeforeItStayKept) {
     script::ScriptHost machine(script::parseScript(script), 12 * 3600 * 1000);
     machine.echoConsole = false;
     Recorder recorder(machine, cap);
-    recorder.onGameEnded([&](const Recording& r, bool lost) { games.push_back({r, lost}); });
+    recorder.onGameEnded([&](const Recording& r, bool lost, bool named) {
+      games.push_back({r, lost, named});
+    });
     attachHost(recorder);
     try {
       runProgram();

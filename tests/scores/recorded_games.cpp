@@ -46,7 +46,7 @@ std::vector<std::string> keptHere(const std::string& script) {
     script::ScriptHost machine(script::parseScript(script), script::defaultStartMilliseconds);
     machine.echoConsole = false;
     replay::Recorder<script::ScriptHost> recorder(machine);
-    recorder.onGameEnded([&](const replay::Recording& game, bool) { games.push_back(game); });
+    recorder.onGameEnded([&](const replay::Recording& game, bool, bool) { games.push_back(game); });
     attachHost(recorder);
     try {
       runProgram();

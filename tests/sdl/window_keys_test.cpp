@@ -164,5 +164,55 @@ TEST_F(WindowKeys, AGameFromTheTitleToALossTheNameAndTheTopTenWithKeysAlone) {
   takenByAScoreServer();
 }
 
+#ifdef ZOMP_SCORES
+// With --scores, each kept game whose name was typed goes to the server while play goes on,
+// and the window's title tells its place; a game quit at once is none, named or not.
+TEST_F(WindowKeys, EachNamedGameGoesToTheScoreServerAndTheTitleTellsItsPlace) {
+  writeTable(false);
+  const ScoresServer server;
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.port());
+  GameProcess game(folder.path(), windowEnvironment(display, config()), ZOMP_PROGRAM,
+                   {"--scores", url});
+  const GameView view = waitForTitle(game);
+  if (HasFailure()) return;
+  display.key("Return");
+  ASSERT_TRUE(eventually([&] { return litOutsideLogo(view, display.screenshot(view)) > 1000; }))
+      << "Enter does not start the game";
+  const Screenshot board = display.screenshot(view);
+  ASSERT_TRUE(eventually(
+      [&] {
+        return view.changedPixels(board, display.screenshot(view), 120, 50, 500, 270) > 40'000;
+      },
+      milliseconds(90'000)))
+      << "the game is not lost";
+  ASSERT_TRUE(settled(view, 120, 50, 500, 270));
+  display.key("Return");
+  typeName(view, "K e y s");
+  keyToTheBoard(view, "Return");  // the next game begins: the named one is kept, and sent
+
+  // WM_NAME, which SDL keeps up to date on this X server (its _NET_WM_NAME keeps the first
+  // title here), in the server's Latin-1 words: the note's are plain ASCII.
+  const auto title = [&] { return display.run("xprop -id " + view.window + " WM_NAME"); };
+  EXPECT_TRUE(eventually([&] {
+    return title().find(" sent: place 1: Keys, 0 points, level 1\"") != std::string::npos;
+  })) << title();
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : nlohmann::json::parse(server.client().Get("/api/top")->body)) {
+      found.push_back(entry.at("name"));
+    }
+    return found;
+  };
+  EXPECT_EQ(names(), std::vector<std::string>{"Keys"});
+
+  openMenu(view);
+  display.key("4");
+  typeName(view, "Q Return");
+  EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
+  EXPECT_EQ(names(), std::vector<std::string>{"Keys"});
+  EXPECT_TRUE(fs::is_empty(folder.path() / "unsent"));
+}
+#endif
+
 }  // namespace
 }  // namespace zomp::testing

@@ -57,7 +57,8 @@ LoadedSettings loadWithoutWaiting(const fs::path& file) {
 }
 
 TEST_F(SettingsFile, WhatIsSavedIsLoadedBack) {
-  const WindowSettings saved{true, ScaleMode::smooth, Size{1000, 750}, Language::english};
+  const WindowSettings saved{true, ScaleMode::smooth, Size{1000, 750}, Language::english,
+                             "https://scores.example.org/zomp"};
   ASSERT_EQ(saveSettings(file, saved), "");  // the folder is made on the way
   const LoadedSettings loaded = loadSettings(file);
   EXPECT_EQ(loaded.problem, "");
@@ -67,6 +68,7 @@ TEST_F(SettingsFile, WhatIsSavedIsLoadedBack) {
   EXPECT_EQ(loaded.settings.windowSize->width, 1000);
   EXPECT_EQ(loaded.settings.windowSize->height, 750);
   EXPECT_EQ(loaded.settings.language, Language::english);
+  EXPECT_EQ(loaded.settings.scores, "https://scores.example.org/zomp");
   EXPECT_FALSE(fs::exists(temporary));
 }
 
@@ -96,6 +98,8 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndSaysWhichLine) {
       {"binary junk", "fullscreen=yes\n\x01\x02\xff\n"},
       {"a language the game does not speak", "fullscreen=yes\nlanguage=de\n"},
       {"a language by its locale's name", "fullscreen=yes\nlanguage=en_GB\n"},
+      {"a score server of another scheme", "fullscreen=yes\nscores=ftp://example.org\n"},
+      {"a score server with a query", "fullscreen=yes\nscores=http://example.org/?x=1\n"},
   };
   for (const auto& c : cases) {
     write(c.text);
@@ -167,7 +171,8 @@ TEST_F(SettingsFile, AWindowSmallerThanTheScreenIsNotKept) {
       {{640, 480}, true}, {{2000, 400}, false},
   };
   for (const auto& c : cases) {
-    const std::string text = savedText({false, ScaleMode::crisp, c.size, std::nullopt});
+    const std::string text =
+        savedText({false, ScaleMode::crisp, c.size, std::nullopt, std::nullopt});
     const std::string line =
         "window=" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height) + "\n";
     EXPECT_EQ(text.find(c.kept ? line : "window=") != std::string::npos, c.kept) << text;
@@ -180,7 +185,8 @@ TEST_F(SettingsFile, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
   std::ofstream(victim, std::ios::binary) << "the player's own file\n";
   fs::create_directories(file.parent_path());
   fs::create_symlink(victim, temporary);
-  const std::string text = savedText({true, ScaleMode::smooth, Size{1000, 750}, std::nullopt});
+  const std::string text =
+      savedText({true, ScaleMode::smooth, Size{1000, 750}, std::nullopt, std::nullopt});
   EXPECT_NE(text.find("fullscreen=yes\n"), std::string::npos) << text;
   EXPECT_EQ(testing::fileBytes(victim), "the player's own file\n");
   EXPECT_FALSE(fs::is_symlink(file));
@@ -194,7 +200,8 @@ TEST_F(SettingsFile, ALeftoverTemporaryIsReplacedAndAFileHardLinkedToItIsLeftAlo
   fs::create_hard_link(other, temporary);  // not the game's: a file of two names
   const fs::path leftover = file.string() + ".zomp-K1ll3d.tmp";
   std::ofstream(leftover, std::ios::binary) << "fullscreen=n";
-  const std::string text = savedText({true, ScaleMode::crisp, std::nullopt, std::nullopt});
+  const std::string text =
+      savedText({true, ScaleMode::crisp, std::nullopt, std::nullopt, std::nullopt});
   EXPECT_NE(text.find("fullscreen=yes\n"), std::string::npos) << text;
   EXPECT_EQ(testing::fileBytes(other), "another file\n");
   EXPECT_EQ(testing::fileBytes(temporary), "another file\n");
@@ -207,7 +214,9 @@ TEST_F(SettingsFile, ThroughALinkAtItsNameTheLinksTargetIsWrittenAndTheLinkStays
   std::ofstream(kept, std::ios::binary) << "fullscreen=no\n";
   fs::create_directories(file.parent_path());
   fs::create_symlink(kept, file);
-  ASSERT_EQ(saveSettings(file, {true, ScaleMode::smooth, Size{800, 600}, std::nullopt}), "");
+  ASSERT_EQ(
+      saveSettings(file, {true, ScaleMode::smooth, Size{800, 600}, std::nullopt, std::nullopt}),
+      "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(fs::read_symlink(file), kept);
   const std::string text = testing::fileBytes(kept);

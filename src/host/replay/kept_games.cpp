@@ -7,8 +7,12 @@
 
 namespace zomp::replay {
 
+bool worthKeeping(const Recording& game, bool lost) {
+  return game.footer.score > 0 || lost;
+}
+
 void keepGame(const Recording& game, bool lost, const std::filesystem::path& folder) {
-  if (game.footer.score <= 0 && !lost) return;
+  if (!worthKeeping(game, lost)) return;
   const std::string last = nameOf(folder / lastGameFile);
   const std::string best = nameOf(folder / bestGameFile);
   try {

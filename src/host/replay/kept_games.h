@@ -15,7 +15,10 @@ inline constexpr const char* lastGameFile = "last-game.zrp";
 inline constexpr const char* bestGameFile = "best-game.zrp";
 
 // A game that ended with no point and no full column (a look at the menu, a quick quit) is
-// no game worth keeping and leaves both files as they are. Problems are reported on the
+// no game worth keeping.
+bool worthKeeping(const Recording& game, bool lost);
+
+// A game not worth keeping leaves both files as they are. Problems are reported on the
 // standard error and never stop play.
 void keepGame(const Recording& game, bool lost, const std::filesystem::path& folder);
 

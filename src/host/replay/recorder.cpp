@@ -109,6 +109,11 @@ void RecorderBase::gameEnded(const GameResult& result) {
   WrappingHost::gameEnded(result);
 }
 
+void RecorderBase::nameStored(int place, std::string_view name) {
+  named_ = true;
+  WrappingHost::nameStored(place, name);
+}
+
 void RecorderBase::gameBegan() {
   if (watching_ && inGame_) {
     // The game before ends at the last question before this set-up: its replay stops as that
@@ -127,6 +132,7 @@ void RecorderBase::gameBegan() {
   inGame_ = true;
   gameFrom_ = questions_ + 1;
   result_.reset();
+  named_ = false;
   WrappingHost::gameBegan();
 }
 
@@ -203,6 +209,7 @@ void RecorderBase::gameOver(const Snapshot& end, End how) {
   game.footer = {end.answered, how, end.score, end.level, end.screen, end.state};
   game.from = gameFrom_;
   game.lost = end.lost;
+  game.named = named_;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   // A page without threads hands the game over at once, on the game's own thread.
   handOver(game);
@@ -220,7 +227,7 @@ void RecorderBase::handOver(const EndedGame& game) {
   try {
     Recording recording = recordingOf(game.events, game.footer);
     recording.from = game.from;
-    gameEnded_(recording, game.lost);
+    gameEnded_(recording, game.lost, game.named);
   } catch (const std::exception& error) {
     std::cerr << "zomp: a finished game was not handed over: " << error.what() << '\n';
   } catch (...) {

@@ -27,8 +27,8 @@ class RecorderBase : public WrappingHost {
  public:
   // Called with each game that ended (its recording from the program's start to the game's
   // end; `from` tells where the game begins).
-  // `lost`: a column was full at the end.
-  using GameEnded = std::function<void(const Recording&, bool lost)>;
+  // `lost`: a column was full at the end; `named`: a name was then typed into the table.
+  using GameEnded = std::function<void(const Recording&, bool lost, bool named)>;
 
   // Waits until every game handed to onGameEnded has been dealt with.
   ~RecorderBase() override;
@@ -56,6 +56,7 @@ class RecorderBase : public WrappingHost {
   // both notices go on to the host under the recorder.
   void gameBegan() override;
   void gameEnded(const GameResult& result) override;
+  void nameStored(int place, std::string_view name) override;
 
  protected:
   // Reads what the current directory gives the game: pictures and table. The session's text
@@ -105,6 +106,7 @@ class RecorderBase : public WrappingHost {
     Footer footer;
     std::uint64_t from = 1;
     bool lost = false;
+    bool named = false;
   };
 
  protected:
@@ -202,6 +204,7 @@ class RecorderBase : public WrappingHost {
   bool inGame_ = false;  // a game began
   std::uint64_t gameFrom_ = 1;
   std::optional<GameResult> result_;  // the running game's end, once told
+  bool named_ = false;                // a name was stored since the running game began
   // The screen's version at the last question, as the host under the recorder was handed it:
   // a game's end is told by the screen at its last question.
   std::uint64_t handedVersion_ = 0;

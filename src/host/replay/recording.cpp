@@ -668,20 +668,33 @@ void writeRecording(const Recording& recording, const std::string& file) {
   writeRecording(recording, {std::span<const Event>(recording.events)}, file);
 }
 
-void writeRecording(const Recording& recording, const EventPieces& events,
-                    const std::string& file) {
+namespace {
+
+// Throws, with `what` in its words, for a recording whose text passes maxRecordingBytes.
+std::string packed(const Recording& recording, const EventPieces& events, const std::string& what) {
   GzipText packed;
   std::size_t textBytes = 0;
   writeText(recording, events, [&](std::string_view piece) {
     textBytes += piece.size();
     if (textBytes > maxRecordingBytes) {
-      throw std::runtime_error("cannot write " + file + ": the recording would be larger than " +
+      throw std::runtime_error(what + ": the recording would be larger than " +
                                sizeInWords(maxRecordingBytes) + ", more than a replay reads");
     }
     packed.add(piece);
   });
-  const std::string why = writeKeptFile(file, packed.finish());
+  return packed.finish();
+}
+
+}  // namespace
+
+void writeRecording(const Recording& recording, const EventPieces& events,
+                    const std::string& file) {
+  const std::string why = writeKeptFile(file, packed(recording, events, "cannot write " + file));
   if (!why.empty()) throw std::runtime_error("cannot write " + file + ": " + why);
+}
+
+std::string packedRecording(const Recording& recording) {
+  return packed(recording, {std::span<const Event>(recording.events)}, "cannot pack the game");
 }
 
 }  // namespace zomp::replay

@@ -101,6 +101,9 @@ Recording readRecording(const std::string& file);
 void writeRecording(const Recording& recording, const std::string& file);
 // The same, with these events in place of its own.
 void writeRecording(const Recording& recording, const EventPieces& events, const std::string& file);
+// The bytes writeRecording writes, compressed: what a score server is sent. Throws
+// std::runtime_error for a recording whose text would pass maxRecordingBytes.
+std::string packedRecording(const Recording& recording);
 
 // The way from one time of day to another, the short way round midnight.
 int dayStep(int from, int to);

@@ -320,7 +320,17 @@ bool SdlHost::goesOn(const SDL_Event& event) {
   return true;
 }
 
+void SdlHost::postTitleNote(std::string note) {
+  const std::lock_guard<std::mutex> lock(postedNoteLock_);
+  postedNote_ = std::move(note);
+  notePosted_ = true;
+}
+
 bool SdlHost::question() {
+  if (notePosted_.exchange(false)) {
+    const std::lock_guard<std::mutex> lock(postedNoteLock_);
+    setTitleNote(postedNote_);
+  }
   // A hundredth that began since the last question may have made deadlines due that the
   // game tests elsewhere in its pass: it gets one more question's stretch awake to see them.
   const int hundredth = hundredthsSinceMidnight();

@@ -8,9 +8,11 @@
 // player clicks or presses a key in it (a note over the picture asks for it; the game never
 // sees that click or key).
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +63,8 @@ class SdlHost : public Host {
   // For a replay: a note after the window's title, and the recorded pointer shown in place
   // of the desktop's.
   void setTitleNote(const std::string& note);
+  // The same from any thread: the note shows at the game's next question.
+  void postTitleNote(std::string note);
   void showPointerAt(int x, int y) { pointer_ = ScreenPoint{x, y}; }
   // Keys stay keys, none stands for the pointer: a replay's own keys.
   void keysStayKeys() { keysClick_ = false; }
@@ -139,6 +143,9 @@ class SdlHost : public Host {
   std::vector<std::string> consoleLines_;  // code page 866, for the message in the window
 
   std::string title_;
+  std::mutex postedNoteLock_;
+  std::string postedNote_;
+  std::atomic<bool> notePosted_{false};
   std::optional<ScreenPoint> pointer_;
 };
 

@@ -13,6 +13,7 @@
 #include "frame/platform.h"
 #include "frame/whole_file.h"
 #include "host/common/language_choice.h"
+#include "host/online/server_address.h"
 
 namespace zomp::sdl {
 namespace {
@@ -61,6 +62,8 @@ LoadedSettings parse(std::string_view text) {
       read.windowSize = parseSize(value);
     } else if (good && key == "language" && common::languageNamed(value)) {
       read.language = common::languageNamed(value);
+    } else if (good && key == "scores" && online::serverAddress(value)) {
+      read.scores = value;
     } else {
       loaded.problem = "line " + std::to_string(number) + " is not understood";
       return loaded;
@@ -114,6 +117,7 @@ std::string saveSettings(const std::filesystem::path& file, const WindowSettings
     text << "window=" << settings.windowSize->width << 'x' << settings.windowSize->height << '\n';
   }
   if (settings.language) text << "language=" << common::nameOfLanguage(*settings.language) << '\n';
+  if (settings.scores) text << "scores=" << *settings.scores << '\n';
   return writeKeptFile(nameOf(file), text.str());
 }
 

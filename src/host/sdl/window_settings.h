@@ -1,7 +1,7 @@
 #pragma once
 // What the window remembers between runs: full screen or not, the scaling mode, the size of
-// the window and a language given with --lang, in a small text file in the player's
-// configuration folder.
+// the window, a language given with --lang and a score server given with --scores, in a small
+// text file in the player's configuration folder.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,8 +17,9 @@ using common::Size;
 struct WindowSettings {
   bool fullscreen = false;
   ScaleMode scaling = ScaleMode::crisp;
-  std::optional<Size> windowSize;    // none: as large as a whole multiple fits the desktop
-  std::optional<Language> language;  // none: the locale's
+  std::optional<Size> windowSize;     // none: as large as a whole multiple fits the desktop
+  std::optional<Language> language;   // none: the locale's
+  std::optional<std::string> scores;  // the score server the games go to; none: sent nowhere
 };
 
 // The smallest window size that is kept: the screen's own 640 x 480. A smaller window still

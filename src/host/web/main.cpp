@@ -95,7 +95,7 @@ std::string prepareGameFolder() {
 int play(zomp::web::WebHost& machine) {
   using namespace zomp::replay;
   Recorder recorder(machine);
-  recorder.onGameEnded([](const Recording& game, bool lost) {
+  recorder.onGameEnded([](const Recording& game, bool lost, bool) {
     keepGame(game, lost, gameFolder);
     zomp_web_games_kept();
   });
