@@ -28,17 +28,17 @@ constexpr std::size_t largestSent = 1u << 20;
 constexpr auto closingWait = std::chrono::seconds(5);
 
 // "000012.zrp" holds the twelfth game: the number of a waiting game's file, none for another.
-std::optional<unsigned long> numberOf(const fs::path& file) {
+std::optional<unsigned long long> numberOf(const fs::path& file) {
   const std::string stem = file.stem().string();
-  if (file.extension() != ".zrp" || stem.empty() || stem.size() > 9 ||
+  if (file.extension() != ".zrp" || stem.empty() || stem.size() > 18 ||
       !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
-  return std::stoul(stem);
+  return std::stoull(stem);
 }
 
 struct Waiting {
-  unsigned long number;
+  unsigned long long number;
   fs::path file;
 };
 
