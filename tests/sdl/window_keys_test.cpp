@@ -190,11 +190,9 @@ TEST_F(WindowKeys, EachNamedGameGoesToTheScoreServerAndTheTitleTellsItsPlace) {
   typeName(view, "K e y s");
   keyToTheBoard(view, "Return");  // the next game begins: the named one is kept, and sent
 
-  // WM_NAME, which SDL keeps up to date on this X server (its _NET_WM_NAME keeps the first
-  // title here), in the server's Latin-1 words: the note's are plain ASCII.
-  const auto title = [&] { return display.run("xprop -id " + view.window + " WM_NAME"); };
+  const auto title = [&] { return display.run("xdotool getwindowname " + view.window); };
   EXPECT_TRUE(eventually([&] {
-    return title().find(" sent: place 1: Keys, 0 points, level 1\"") != std::string::npos;
+    return title().find(" — sent: place 1: Keys, 0 points, level 1") != std::string::npos;
   })) << title();
   const auto names = [&] {
     std::vector<std::string> found;

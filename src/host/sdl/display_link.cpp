@@ -5,6 +5,7 @@
 #include <cerrno>
 // The connection to watch is the X server's; without X11 (on Windows) SDL's own wait serves.
 #if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
 #include <poll.h>
 #endif
 
@@ -21,6 +22,24 @@ void DisplayLink::attach(SDL_Window* window) {
     xWindow_ = info.info.x11.window;
     fd_ = ConnectionNumber(info.info.x11.display);
   }
+#endif
+}
+
+bool DisplayLink::setTitle(const std::string& title) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (!display_) return false;
+  Display* const display = static_cast<Display*>(display_);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  const auto bytes = reinterpret_cast<const unsigned char*>(title.data());
+  const int size = static_cast<int>(title.size());
+  for (const Atom name : {XInternAtom(display, "_NET_WM_NAME", False), Atom{XA_WM_NAME}}) {
+    XChangeProperty(display, xWindow_, name, utf8, 8, PropModeReplace, bytes, size);
+  }
+  XFlush(display);
+  return true;
+#else
+  (void)title;
+  return false;
 #endif
 }
 

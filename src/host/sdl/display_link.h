@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "host/common/output_rect.h"
 
@@ -25,6 +26,10 @@ class DisplayLink {
   void waitUntil(std::chrono::steady_clock::time_point until) const;
   // The window's size as the display server has it.
   std::optional<Size> windowSize() const;
+  // Names the window `title` (UTF-8) on an X server, both the name window managers read and
+  // the older one; false where there is none. SDL does it only in a UTF-8 locale, and the
+  // game sets none.
+  bool setTitle(const std::string& title) const;
 
  private:
   bool readAlready() const;

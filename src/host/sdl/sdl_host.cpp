@@ -240,7 +240,7 @@ void SdlHost::relayout() {
 
 void SdlHost::setTitleNote(const std::string& note) {
   title_ = std::string(windowTitle) + (note.empty() ? "" : " — " + note);
-  if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+  if (window_ && !link_.setTitle(title_)) SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
 ScreenPoint SdlHost::mouseOnScreen() const {
