@@ -159,7 +159,12 @@ TEST_F(WindowKeys, AGameFromTheTitleToALossTheNameAndTheTopTenWithKeysAlone) {
   display.key("4");
   typeName(view, "Q Return");
   EXPECT_EQ(game.waitForExit(exitLimit), std::optional<int>(0)) << game.standardError();
-  EXPECT_EQ(tableOnDisk().substr(0, 12), "Q\r\n0\r\nKeys\r\n");  // the later of equals first
+  // Both names lead the table: the later of equal scores first, or Keys where the keys' turns
+  // happened to sort a ball.
+  const std::string table = tableOnDisk();
+  EXPECT_TRUE(table.starts_with("Q\r\n0\r\nKeys\r\n") ||
+              (table.starts_with("Keys\r\n") && table.find("\r\nQ\r\n0\r\n") != std::string::npos))
+      << table;
   replaysAsPlayed();
   takenByAScoreServer();
 }
