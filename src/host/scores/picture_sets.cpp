@@ -5,22 +5,10 @@
 #include "frame/file_names.h"
 #include "frame/game_files.h"
 #include "host/replay/digest.h"
+#include "host/scores/folder_return.h"
 
 namespace zomp::scores {
 namespace fs = std::filesystem;
-namespace {
-
-// Back to the folder the server was in, however the reading ended.
-struct FolderReturn {
-  fs::path folder = fs::current_path();
-  ~FolderReturn() {
-    std::error_code ignored;
-    fs::current_path(folder, ignored);
-  }
-};
-
-}  // namespace
-
 std::optional<Language> PictureSets::languageOf(std::uint64_t digest) const {
   for (const PictureSet& set : sets) {
     if (set.digest == digest) return set.language;

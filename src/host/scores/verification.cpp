@@ -10,6 +10,7 @@
 #include "host/replay/player.h"
 #include "host/replay/recording.h"
 #include "host/replay/replay_folder.h"
+#include "host/scores/folder_return.h"
 #include "host/scores/game_digest.h"
 #include "host/scores/replay_witness.h"
 #include "program/startup.h"
@@ -17,15 +18,6 @@
 namespace zomp::scores {
 namespace fs = std::filesystem;
 namespace {
-
-// Back to the folder the worker was in, however the replay ended.
-struct FolderReturn {
-  fs::path folder = fs::current_path();
-  ~FolderReturn() {
-    std::error_code ignored;
-    fs::current_path(folder, ignored);
-  }
-};
 
 Verdict refused(std::string why) {
   Verdict verdict;
