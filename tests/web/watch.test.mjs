@@ -111,9 +111,10 @@ test('a recording dropped on the page plays to the runner\'s last picture, and E
   assertSamePicture(await gamePicture(page), game.shot, 'the replay\'s last picture');
   assert.equal(await page.locator('#watch-pointer').isVisible(), true, 'the recorded pointer');
   await page.keyboard.press('Escape');
+  // Closing reloads the page: an evaluate that meets the reload is "not yet".
   await eventually('the game is back', async () =>
     await page.evaluate(() => !document.body.classList.contains('watching') &&
-                              document.body.dataset.state === 'running'));
+                              document.body.dataset.state === 'running').catch(() => false));
   assert.deepEqual(await keptFiles(page), kept, 'the replay kept nothing in the browser');
   assert.deepEqual(page.problems, []);
   await context.close();
@@ -155,7 +156,7 @@ test('a link of the page\'s origin plays at the speed chosen, pauses, and keeps 
   await page.locator('#watch-bar button[data-key="5"]').click();
   await eventually('the game is back, without the link', async () =>
     !page.url().includes('replay=') &&
-    await page.evaluate(() => document.body.dataset.state === 'running'));
+    await page.evaluate(() => document.body.dataset.state === 'running').catch(() => false));
   assert.deepEqual(await keptFiles(page), kept, 'the replay kept nothing in the browser');
   await context.close();
 });
@@ -173,7 +174,7 @@ test('a damaged file, a gzip bomb, other pictures, one too large and another sit
     await eventually(`${what} is refused`, async () => note.test(await noteText(page)));
     await page.locator('#watch-back').click();  // back to the game
     await eventually('the game is back', async () =>
-      await page.evaluate(() => document.body.dataset.state === 'running'));
+      await page.evaluate(() => document.body.dataset.state === 'running').catch(() => false));
     await page.close();
   }
 
